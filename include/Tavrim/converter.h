@@ -1,0 +1,58 @@
+#ifndef TAVRIM_CONVERTER_H
+#define TAVRIM_CONVERTER_H
+
+#include <Tavrim/identifiers.h>
+#include <Tavrim/unit.h>
+#include <Tavrim/unitcategory.h>
+#include <Tavrim/value.h>
+
+#include <QExplicitlySharedDataPointer>
+#include <QList>
+
+namespace Tavrim
+{
+
+class ConverterPrivate;
+
+/**
+ * The entry point: a cheap handle on the process-wide registry of every
+ * unit category, built by the first Converter of the process.
+ *
+ * Lookups across categories search them in ascending id order, so the
+ * lowest category id wins a name that several categories know.
+ */
+class TAVRIM_EXPORT Converter
+{
+public:
+    Converter();
+    Converter(const Converter &other);
+    ~Converter();
+    Converter &operator=(const Converter &other);
+
+    /// Every category, in ascending id order.
+    QList<UnitCategory> categories() const;
+    UnitCategory category(CategoryId categoryId) const;
+    /// The first category whose (translated) name is exactly category.
+    UnitCategory category(const QString &category) const;
+    /// The first category that knows the name unit.
+    UnitCategory categoryForUnit(const QString &unit) const;
+
+    Unit unit(const QString &unitString) const;
+    Unit unit(UnitId unitId) const;
+
+    /// Converts within the category of the value's unit; a null value when
+    /// the value's unit is not valid or the target is not of that category.
+    Value convert(const Value &value, const QString &toUnit) const;
+    Value convert(const Value &value, UnitId toUnit) const;
+    Value convert(const Value &value, const Unit &toUnit) const;
+
+    bool operator==(const Converter &other) const;
+    bool operator!=(const Converter &other) const;
+
+private:
+    QExplicitlySharedDataPointer<ConverterPrivate> d;
+};
+
+} // namespace Tavrim
+
+#endif

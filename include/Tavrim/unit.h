@@ -1,0 +1,77 @@
+#ifndef TAVRIM_UNIT_H
+#define TAVRIM_UNIT_H
+
+#include <Tavrim/identifiers.h>
+#include <Tavrim/tavrim_export.h>
+
+#include <QChar>
+#include <QExplicitlySharedDataPointer>
+#include <QString>
+
+namespace Tavrim
+{
+
+class UnitCategory;
+class UnitPrivate;
+
+/**
+ * One unit of measurement of one category, such as the kilometer.
+ *
+ * Units live in the process-wide registry and are obtained from a Converter
+ * or a UnitCategory. Copies share their data explicitly: a copy sees every
+ * change made to the unit.
+ */
+class TAVRIM_EXPORT Unit
+{
+public:
+    /// A null unit.
+    Unit();
+    Unit(const Unit &other);
+    virtual ~Unit();
+    Unit &operator=(const Unit &other);
+
+    bool isNull() const;
+    /// True for a unit with data and a non-empty symbol.
+    bool isValid() const;
+
+    UnitId id() const;
+    CategoryId categoryId() const;
+    /// The category that registered the unit; null for a null unit.
+    UnitCategory category() const;
+
+    /// The unit's name for lists, translated when the registry was built.
+    QString description() const;
+    QString symbol() const;
+
+    /// Maps an amount in this unit onto its category's reference scale.
+    double toDefault(double value) const;
+    /// Maps an amount on the category's reference scale into this unit.
+    double fromDefault(double value) const;
+
+    /// The amount in words ("3 kilometers"), in the current language.
+    /// Integral amounts within 32 bits use the singular or plural form
+    /// when precision is 0 or negative; every other amount the real form.
+    QString toString(double value, int fieldWidth = 0, char format = 'g', int precision = -1,
+                     const QChar &fillChar = QLatin1Char(' ')) const;
+    /// The amount with the unit's symbol ("3 km").
+    QString toSymbolString(double value, int fieldWidth = 0, char format = 'g', int precision = -1,
+                           const QChar &fillChar = QLatin1Char(' ')) const;
+
+    /// Equal when both are null, or both have the same id and symbol.
+    bool operator==(const Unit &other) const;
+    bool operator!=(const Unit &other) const;
+
+    // Library-internal, not exported: units are made only by the category
+    // builders, and only the currency rate update rewrites a factor (in
+    // place, so every copy and the registry see it).
+    TAVRIM_NO_EXPORT explicit Unit(UnitPrivate *d);
+    TAVRIM_NO_EXPORT void setUnitMultiplier(double multiplier);
+    TAVRIM_NO_EXPORT UnitPrivate *data() const { return d.data(); }
+
+private:
+    QExplicitlySharedDataPointer<UnitPrivate> d;
+};
+
+} // namespace Tavrim
+
+#endif

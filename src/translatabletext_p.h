@@ -1,0 +1,82 @@
+#ifndef TAVRIM_TRANSLATABLETEXT_P_H
+#define TAVRIM_TRANSLATABLETEXT_P_H
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <QVector>
+
+namespace Tavrim
+{
+
+/**
+ * A message of a gettext catalogue: a source text with an optional context
+ * and plural form, plus the arguments substituted so far. Translation
+ * happens in toString(), so a text made once renders in whatever language
+ * is current when it is printed.
+ */
+class TranslatableText
+{
+public:
+    TranslatableText() = default;
+
+    TranslatableText argNumber(double value, int fieldWidth, char format, int precision,
+                               QChar fillChar) const;
+    /// On a plural text the integer also picks the form.
+    TranslatableText argInteger(int value, int fieldWidth, int base, QChar fillChar) const;
+    TranslatableText argText(const QString &text, int fieldWidth, QChar fillChar) const;
+
+    /// The message in the current language (or the source text when the
+    /// catalogue has no translation) with the arguments in place.
+    QString toString() const;
+
+    bool isEmpty() const { return m_text.isEmpty(); }
+
+    friend TranslatableText makeText(const char *domain, const QByteArray &text);
+    friend TranslatableText makeContextText(const char *domain, const QByteArray &context,
+                                            const QByteArray &text);
+    friend TranslatableText makePluralText(const char *domain, const QByteArray &context,
+                                           const QByteArray &singular, const QByteArray &plural);
+
+private:
+    TranslatableText withArgument(const QString &argument) const;
+
+    const char *m_domain = nullptr;
+    QByteArray m_context;
+    QByteArray m_text;
+    QByteArray m_plural;
+    bool m_hasCount = false;
+    unsigned long m_count = 0;
+    QVector<QString> m_arguments;
+};
+
+TranslatableText makeText(const char *domain, const QByteArray &text);
+TranslatableText makeContextText(const char *domain, const QByteArray &context,
+                                 const QByteArray &text);
+TranslatableText makePluralText(const char *domain, const QByteArray &context,
+                                const QByteArray &singular, const QByteArray &plural);
+
+/// The library's translation domain.
+constexpr const char translationDomain[] = "tavrim5";
+
+/// One message as a catalogue template lists it.
+struct CatalogueMessage {
+    QByteArray context;
+    QByteArray text;
+    QByteArray plural;
+
+    bool operator==(const CatalogueMessage &other) const
+    {
+        return context == other.context && text == other.text && plural == other.plural;
+    }
+};
+
+/// While recording, every message made is remembered, in order of first use,
+/// so that the catalogue template can be generated from what the library
+/// really requests.
+void startRecordingMessages();
+QVector<CatalogueMessage> recordedMessages();
+
+} // namespace Tavrim
+
+#endif

@@ -1,0 +1,151 @@
+#include "unit_p.h"
+
+#include "unitcategory_p.h"
+
+#include <Tavrim/unitcategory.h>
+
+#include <limits>
+
+namespace Tavrim
+{
+
+UnitPrivate::UnitPrivate(CategoryId categoryId, UnitId id, double multiplier,
+                         const QString &symbol, const QString &description,
+                         const QString &matchString, const TranslatableText &symbolString,
+                         const TranslatableText &realString,
+                         const TranslatableText &integerString)
+    : categoryId(categoryId)
+    , id(id)
+    , multiplier(multiplier)
+    , symbol(symbol)
+    , description(description)
+    , matchString(matchString)
+    , symbolString(symbolString)
+    , realString(realString)
+    , integerString(integerString)
+{
+}
+
+UnitPrivate::~UnitPrivate() = default;
+
+double UnitPrivate::toDefault(double value) const
+{
+    return value * unitMultiplier();
+}
+
+double UnitPrivate::fromDefault(double value) const
+{
+    return value / unitMultiplier();
+}
+
+Unit::Unit() = default;
+Unit::Unit(UnitPrivate *d)
+    : d(d)
+{
+}
+Unit::Unit(const Unit &other) = default;
+Unit::~Unit() = default;
+Unit &Unit::operator=(const Unit &other) = default;
+
+bool Unit::isNull() const
+{
+    return !d;
+}
+
+bool Unit::isValid() const
+{
+    return d && !d->symbol.isEmpty();
+}
+
+UnitId Unit::id() const
+{
+    return d ? d->id : InvalidUnit;
+}
+
+CategoryId Unit::categoryId() const
+{
+    return d ? d->categoryId : InvalidCategory;
+}
+
+UnitCategory Unit::category() const
+{
+    return d ? UnitCategory(d->category) : UnitCategory();
+}
+
+QString Unit::description() const
+{
+    return d ? d->description : QString();
+}
+
+QString Unit::symbol() const
+{
+    return d ? d->symbol : QString();
+}
+
+double Unit::toDefault(double value) const
+{
+    return d ? d->toDefault(value) : 0.0;
+}
+
+double Unit::fromDefault(double value) const
+{
+    return d ? d->fromDefault(value) : 0.0;
+}
+
+namespace
+{
+
+// Truncates toward zero into 32 bits, saturating at the bounds; NaN gives 0.
+int saturatedInt(double value)
+{
+    if (qIsNaN(value))
+        return 0;
+    if (value >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+QString Unit::toString(double value, int fieldWidth, char format, int precision,
+                       const QChar &fillChar) const
+{
+    if (!d)
+        return QString();
+    const int integral = saturatedInt(value);
+    if (double(integral) == value && precision <= 0)
+        return d->integerString.argInteger(integral, 0, 10, QLatin1Char(' ')).toString();
+    return d->realString.argNumber(value, fieldWidth, format, precision, fillChar).toString();
+}
+
+QString Unit::toSymbolString(double value, int fieldWidth, char format, int precision,
+                             const QChar &fillChar) const
+{
+    if (!d)
+        return QString();
+    return d->symbolString.argNumber(value, fieldWidth, format, precision, fillChar)
+        .argText(d->symbol, 0, QLatin1Char(' '))
+        .toString();
+}
+
+bool Unit::operator==(const Unit &other) const
+{
+    if (!d || !other.d)
+        return !d && !other.d;
+    return d->id == other.d->id && d->symbol == other.d->symbol;
+}
+
+bool Unit::operator!=(const Unit &other) const
+{
+    return !(*this == other);
+}
+
+void Unit::setUnitMultiplier(double multiplier)
+{
+    if (d)
+        d->multiplier.store(multiplier, std::memory_order_relaxed);
+}
+
+} // namespace Tavrim

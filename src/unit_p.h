@@ -1,0 +1,53 @@
+#ifndef TAVRIM_UNIT_P_H
+#define TAVRIM_UNIT_P_H
+
+#include "translatabletext_p.h"
+
+#include <Tavrim/unit.h>
+
+#include <QSharedData>
+
+#include <atomic>
+
+namespace Tavrim
+{
+
+class UnitCategoryPrivate;
+
+/**
+ * A unit's shared data, and the base of the non-linear unit kinds, which
+ * override toDefault() and fromDefault(). The base kind is linear: an
+ * amount times the multiplier is the amount on the category's scale.
+ */
+class UnitPrivate : public QSharedData
+{
+public:
+    UnitPrivate(CategoryId categoryId, UnitId id, double multiplier, const QString &symbol,
+                const QString &description, const QString &matchString,
+                const TranslatableText &symbolString, const TranslatableText &realString,
+                const TranslatableText &integerString);
+    virtual ~UnitPrivate();
+
+    virtual double toDefault(double value) const;
+    virtual double fromDefault(double value) const;
+
+    double unitMultiplier() const { return multiplier.load(std::memory_order_relaxed); }
+
+    const CategoryId categoryId;
+    const UnitId id;
+    // Atomic because the currency update rewrites it while other threads
+    // convert: each reader sees the old or the new factor whole.
+    std::atomic<double> multiplier;
+    const QString symbol;
+    const QString description;
+    const QString matchString;
+    const TranslatableText symbolString;
+    const TranslatableText realString;
+    const TranslatableText integerString;
+    // Set by registration; not owned.
+    UnitCategoryPrivate *category = nullptr;
+};
+
+} // namespace Tavrim
+
+#endif

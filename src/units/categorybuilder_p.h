@@ -1,0 +1,137 @@
+#ifndef TAVRIM_CATEGORYBUILDER_P_H
+#define TAVRIM_CATEGORYBUILDER_P_H
+
+#include "../translatabletext_p.h"
+#include "../unit_p.h"
+#include "../unitcategory_p.h"
+
+#include <QByteArray>
+#include <QVector>
+
+#include <array>
+#include <functional>
+
+namespace Tavrim
+{
+
+/// How a unit is registered: plain, as a common unit, or as the default.
+enum Registration { Plain, Common, Default };
+
+/**
+ * One unit as the catalogue lists it: its English source texts, which the
+ * builder passes through the translation catalogue, and its factor (or the
+ * parameter of a non-linear kind's formula).
+ */
+struct UnitRow {
+    UnitId id;
+    QByteArray symbol;
+    double multiplier;
+    Registration registration;
+    QByteArray description;
+    QByteArray synonyms; // ";"-separated lookup keys
+    QByteArray real;     // "%1 kilometers"
+    QByteArray singular; // "%1 kilometer"
+    QByteArray plural;   // "%1 kilometers"
+};
+
+/// The contexts that tell one category's texts from another's.
+struct CategoryContexts {
+    const char *symbol;       // "length unit symbol"
+    const char *symbolString; // "%1 value, %2 unit symbol (length"
+};
+
+/**
+ * Makes one category: translates its name, description and every unit's
+ * texts, creates each unit's data and registers it, so that a builder
+ * reads as the table of its units.
+ */
+class CategoryBuilder
+{
+public:
+    /// Name and description are made with nameContext when one is given.
+    CategoryBuilder(CategoryId id, const char *name, const char *description,
+                    const CategoryContexts &contexts, const char *nameContext = nullptr);
+    /// For a category with data of its own kind.
+    CategoryBuilder(UnitCategoryPrivate *category, const CategoryContexts &contexts);
+
+    /// Adds a unit of the kind Kind (the linear base kind by default); extra
+    /// arguments follow the nine common ones to Kind's constructor.
+    template <typename Kind = UnitPrivate, typename... Extra>
+    Unit add(const UnitRow &row, Extra &&...extra)
+    {
+        const UnitTexts t = texts(row);
+        return add(new Kind(m_category->id, row.id, row.multiplier, t.symbol, t.description,
+                            t.synonyms, m_symbolString, t.real, t.integer,
+                            std::forward<Extra>(extra)...),
+                   row.registration);
+    }
+    /// Adds linear units, in order.
+    void add(const QVector<UnitRow> &rows);
+    /// Registers a unit made elsewhere.
+    Unit add(UnitPrivate *unit, Registration registration);
+
+    UnitCategory category() const { return UnitCategory(m_category.data()); }
+    CategoryId id() const { return m_category->id; }
+    const TranslatableText &symbolString() const { return m_symbolString; }
+
+    /// A unit's texts: symbol, description and synonyms translated now, the
+    /// amount messages kept translatable.
+    struct UnitTexts {
+        QString symbol;
+        QString description;
+        QString synonyms;
+        TranslatableText real;
+        TranslatableText integer;
+    };
+    UnitTexts texts(const UnitRow &row) const;
+
+    static QString description(const QByteArray &text);
+    static QString synonyms(const QByteArray &text, const char *context = nullptr);
+    static TranslatableText realString(const QByteArray &text);
+    static TranslatableText integerString(const QByteArray &singular, const QByteArray &plural);
+
+private:
+    QExplicitlySharedDataPointer<UnitCategoryPrivate> m_category;
+    const char *m_symbolContext;
+    TranslatableText m_symbolString;
+};
+
+/// An SI prefix; the unprefixed member of a series has an empty name and
+/// symbol and the exponent 0.
+struct SiPrefix {
+    QByteArray name;   // "kilo"
+    QByteArray symbol; // "k"
+    int exponent;      // 3
+};
+
+/// The double nearest to 10 to the power exponent, as the literal 1eN reads.
+double decimalPower(int exponent);
+
+/**
+ * The 21 units of an SI-prefixed series at consecutive ids, yotta first and
+ * yocto last, with the unprefixed unit between deca and deci. A rule made
+ * once gives every member's row; a builder then adjusts the exceptions by
+ * id and registers the members in the order its catalogue wants.
+ */
+class UnitSeries
+{
+public:
+    using Rule = std::function<UnitRow(UnitId id, const SiPrefix &prefix)>;
+
+    static const std::array<SiPrefix, 21> &prefixes();
+
+    UnitSeries(UnitId first, const Rule &rule);
+
+    UnitRow &operator[](UnitId id);
+    /// The members from first to last, both included.
+    QVector<UnitRow> rows(UnitId first, UnitId last) const;
+    QVector<UnitRow> rows() const { return m_rows; }
+
+private:
+    UnitId m_first;
+    QVector<UnitRow> m_rows;
+};
+
+} // namespace Tavrim
+
+#endif

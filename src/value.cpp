@@ -1,0 +1,117 @@
+#include "value_p.h"
+
+#include <QVariant>
+
+#include <cmath>
+
+namespace Tavrim
+{
+
+ValuePrivate::~ValuePrivate() = default;
+
+Value::Value() = default;
+
+Value::Value(double number, const Unit &unit)
+    : d(new ValuePrivate(number, unit))
+{
+}
+
+Value::Value(double number, const QString &unitString)
+    : d(new ValuePrivate(number, Unit()))
+{
+    d->unit = d->converter.unit(unitString);
+}
+
+Value::Value(double number, UnitId unitId)
+    : d(new ValuePrivate(number, Unit()))
+{
+    d->unit = d->converter.unit(unitId);
+}
+
+Value::Value(const QVariant &number, const QString &unitString)
+    : Value(number.toReal(), unitString)
+{
+}
+
+Value::Value(const Value &other) = default;
+Value::~Value() = default;
+Value &Value::operator=(const Value &other) = default;
+
+bool Value::isNull() const
+{
+    return !d;
+}
+
+bool Value::isValid() const
+{
+    return d && d->unit.isValid() && !qIsNaN(d->number);
+}
+
+double Value::number() const
+{
+    return d ? d->number : 0.0;
+}
+
+Unit Value::unit() const
+{
+    return d ? d->unit : Unit();
+}
+
+QString Value::toString(int fieldWidth, char format, int precision, const QChar &fillChar) const
+{
+    if (!isValid())
+        return QString();
+    return d->unit.toString(d->number, fieldWidth, format, precision, fillChar);
+}
+
+QString Value::toSymbolString(int fieldWidth, char format, int precision,
+                              const QChar &fillChar) const
+{
+    if (!isValid())
+        return QString();
+    return d->unit.toSymbolString(d->number, fieldWidth, format, precision, fillChar);
+}
+
+Value &Value::round(unsigned int decimals)
+{
+    if (!isValid())
+        return *this;
+    // Half up: add half a unit of the last kept decimal, then floor. A number
+    // whose scaled form is not finite or has no fractional digits left
+    // (2^53 and beyond) is already as round as a double can be.
+    const double factor = std::pow(10.0, double(decimals));
+    const double scaled = (d->number + 0.5 / factor) * factor;
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9007199254740992.0)
+        return *this;
+    d->number = std::floor(scaled) / factor;
+    return *this;
+}
+
+Value Value::convertTo(const Unit &unit) const
+{
+    return d ? d->converter.convert(*this, unit) : Value();
+}
+
+Value Value::convertTo(UnitId unitId) const
+{
+    return d ? d->converter.convert(*this, unitId) : Value();
+}
+
+Value Value::convertTo(const QString &unit) const
+{
+    return d ? d->converter.convert(*this, unit) : Value();
+}
+
+bool Value::operator==(const Value &other) const
+{
+    if (!d || !other.d)
+        return !d && !other.d;
+    return d->number == other.d->number && d->unit == other.d->unit;
+}
+
+bool Value::operator!=(const Value &other) const
+{
+    return !(*this == other);
+}
+
+} // namespace Tavrim

@@ -1,0 +1,123 @@
+// The committed catalogue template must list exactly the messages that the
+// library requests while it builds its registry: nothing missing, so every
+// text can be translated, and nothing unused. Regenerate it with the build
+// target "pot".
+
+#include "translatabletext_p.h"
+
+#include <Tavrim/converter.h>
+
+#include <QFile>
+#include <QtTest>
+
+using namespace Tavrim;
+
+namespace
+{
+
+QByteArray unquote(const QByteArray &quoted)
+{
+    QByteArray out;
+    for (int i = 1; i + 1 < quoted.size(); ++i) {
+        char c = quoted.at(i);
+        if (c == '\\' && i + 2 < quoted.size()) {
+            c = quoted.at(++i);
+            if (c == 'n')
+                c = '\n';
+        }
+        out += c;
+    }
+    return out;
+}
+
+// Reads the entries of a template written as the generator writes it, with
+// continuation lines allowed; the header entry is skipped.
+QVector<CatalogueMessage> readTemplate(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QVector<CatalogueMessage> messages;
+    CatalogueMessage current;
+    QByteArray *field = nullptr;
+    bool contextPending = false; // a msgctxt opened the entry its msgid belongs to
+    auto finish = [&] {
+        if (!current.text.isEmpty())
+            messages.append(current);
+        current = CatalogueMessage();
+        field = nullptr;
+    };
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &raw : lines) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith("msgctxt ")) {
+            finish();
+            contextPending = true;
+            current.context = unquote(line.mid(8));
+            field = &current.context;
+        } else if (line.startsWith("msgid ")) {
+            if (!contextPending)
+                finish();
+            contextPending = false;
+            current.text = unquote(line.mid(6));
+            field = &current.text;
+        } else if (line.startsWith("msgid_plural ")) {
+            current.plural = unquote(line.mid(13));
+            field = &current.plural;
+        } else if (line.startsWith("msgstr")) {
+            field = nullptr;
+        } else if (line.startsWith('"') && field) {
+            *field += unquote(line);
+        }
+    }
+    finish();
+    return messages;
+}
+
+QString describe(const CatalogueMessage &m)
+{
+    return QStringLiteral("[%1] \"%2\"%3")
+        .arg(QString::fromUtf8(m.context), QString::fromUtf8(m.text),
+             m.plural.isEmpty() ? QString()
+                                : QStringLiteral(" / \"%1\"").arg(QString::fromUtf8(m.plural)));
+}
+
+} // namespace
+
+class TestCatalogueTemplate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void templateMatchesTheRegistry()
+    {
+        startRecordingMessages();
+        const Converter converter;
+        QVERIFY(!converter.categories().isEmpty());
+        const QVector<CatalogueMessage> requested = recordedMessages();
+        QVERIFY(requested.size() > 100);
+
+        const QVector<CatalogueMessage> listed =
+            readTemplate(QStringLiteral(TAVRIM_SOURCE_DIR "/po/tavrim5.pot"));
+        QVERIFY2(!listed.isEmpty(), "po/tavrim5.pot is missing or empty");
+
+        QStringList missing;
+        for (const CatalogueMessage &m : requested) {
+            if (!listed.contains(m))
+                missing.append(describe(m));
+        }
+        QStringList unused;
+        for (const CatalogueMessage &m : listed) {
+            if (!requested.contains(m))
+                unused.append(describe(m));
+        }
+        const QString hint = QStringLiteral("; regenerate with: cmake --build <build> --target pot");
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("not in the template: ") + missing.join(QLatin1String(", ")) + hint));
+        QVERIFY2(unused.isEmpty(),
+                 qPrintable(QStringLiteral("unused in the template: ") + unused.join(QLatin1String(", ")) + hint));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCatalogueTemplate)
+#include "tst_catalogue_template.moc"

@@ -1,0 +1,163 @@
+// Registration and conversion rules, on small categories made here with the
+// same builder the catalogue uses.
+
+#include "exactcompare.h"
+
+#include "units/categorybuilder_p.h"
+
+#include <Tavrim/converter.h>
+
+#include <QtTest>
+
+using namespace Tavrim;
+
+namespace
+{
+
+const CategoryContexts testContexts = {"test unit symbol", "%1 value, %2 unit symbol (test)"};
+
+UnitRow row(UnitId id, const char *symbol, double multiplier, Registration registration,
+            const char *synonyms)
+{
+    return {id, symbol, multiplier, registration, "units", synonyms, "%1 units", "%1 unit",
+            "%1 units"};
+}
+
+} // namespace
+
+class TestRegistration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void registrationKinds()
+    {
+        CategoryBuilder builder(LengthCategory, "Test", "Test", testContexts);
+        builder.add({
+            row(UnitId(1), "a", 1, Plain, "a;alpha"),
+            row(UnitId(2), "b", 2, Common, "b"),
+            row(UnitId(3), "c", 3, Default, "c"),
+            row(UnitId(4), "d", 4, Common, "d"),
+        });
+        const UnitCategory category = builder.category();
+
+        QCOMPARE(category.units().size(), 4);
+        QCOMPARE(category.units().at(0).id(), UnitId(1));
+        QCOMPARE(category.defaultUnit().id(), UnitId(3));
+        const QList<Unit> common = category.mostCommonUnits();
+        QCOMPARE(common.size(), 3);
+        QCOMPARE(common.at(0).id(), UnitId(2));
+        QCOMPARE(common.at(1).id(), UnitId(3)); // the default, at its registration place
+        QCOMPARE(common.at(2).id(), UnitId(4));
+        QCOMPARE(category.units().at(0).category(), category);
+    }
+
+    void synonyms()
+    {
+        CategoryBuilder builder(LengthCategory, "Test", "Test", testContexts);
+        builder.add({
+            // Empty parts are skipped, other parts are kept exactly as written.
+            row(UnitId(1), "first", 1, Default, ";shared; padded ;first;;"),
+            row(UnitId(2), "second", 2, Plain, "second;shared;second"),
+            row(UnitId(3), "symbolonly", 3, Plain, "not the symbol"),
+        });
+        const UnitCategory category = builder.category();
+
+        QCOMPARE(category.allUnits(),
+                 QStringList({QStringLiteral(" padded "), QStringLiteral("first"),
+                              QStringLiteral("not the symbol"), QStringLiteral("second"),
+                              QStringLiteral("shared")}));
+        // The unit registered later wins a shared synonym.
+        QCOMPARE(category.unit(QStringLiteral("shared")).id(), UnitId(2));
+        QVERIFY(category.hasUnit(QStringLiteral(" padded ")));
+        QVERIFY(!category.hasUnit(QStringLiteral("padded")));
+        QVERIFY(!category.hasUnit(QString()));
+        // A symbol is a key only when the synonyms list it.
+        QVERIFY(!category.hasUnit(QStringLiteral("symbolonly")));
+        QCOMPARE(category.unit(UnitId(3)).symbol(), QStringLiteral("symbolonly"));
+        QVERIFY(category.unit(UnitId(4)).isNull());
+    }
+
+    void registrationThroughHandles()
+    {
+        CategoryBuilder builder(LengthCategory, "Test", "Test", testContexts);
+        UnitCategory category = builder.category();
+        const UnitCategory copy = category;
+        const Unit unit = builder.add(row(UnitId(7), "u", 1, Plain, "u"));
+        QCOMPARE(copy.units().size(), 1);
+        category.addCommonUnit(unit);
+        QCOMPARE(copy.mostCommonUnits().size(), 1);
+        QCOMPARE(copy.units().size(), 2);
+
+        UnitCategory none;
+        none.addUnit(unit);
+        none.addDefaultUnit(unit);
+        QVERIFY(none.units().isEmpty());
+        QVERIFY(none.defaultUnit().isNull());
+    }
+
+    void categoryEqualityByIdOnly()
+    {
+        CategoryBuilder a(LengthCategory, "A", "A", testContexts);
+        CategoryBuilder b(LengthCategory, "B", "B", testContexts);
+        CategoryBuilder c(AreaCategory, "A", "A", testContexts);
+        QVERIFY(a.category() == b.category());
+        QVERIFY(a.category() != c.category());
+        QVERIFY(UnitCategory() == UnitCategory());
+        QVERIFY(UnitCategory() != a.category());
+    }
+
+    // A unit of another category, or a category that is not the value's own,
+    // never yields a number: that number would mean nothing.
+    void conversionStaysInOneCategory()
+    {
+        CategoryBuilder firstBuilder(LengthCategory, "First", "First", testContexts);
+        CategoryBuilder otherBuilder(AreaCategory, "Other", "Other", testContexts);
+        const Unit one = firstBuilder.add(row(UnitId(1), "one", 1, Default, "one"));
+        const Unit ten = firstBuilder.add(row(UnitId(2), "ten", 10, Plain, "ten"));
+        const Unit foreign = otherBuilder.add(row(UnitId(3), "foreign", 1, Default, "foreign;ten"));
+        UnitCategory first = firstBuilder.category();
+        UnitCategory other = otherBuilder.category();
+
+        TAVRIM_COMPARE_EXACT(first.convert(Value(5, ten), one).number(), 50.0);
+        TAVRIM_COMPARE_EXACT(first.convert(Value(5, ten), QString()).number(), 50.0);
+        QVERIFY(first.convert(Value(5, ten), foreign).isNull());
+        QVERIFY(other.convert(Value(5, ten), foreign).isNull());
+        QVERIFY(other.convert(Value(5, ten), QStringLiteral("ten")).isNull());
+        QVERIFY(other.convert(Value(5, ten), UnitId(3)).isNull());
+        QVERIFY(Converter().convert(Value(5, ten), foreign).isNull());
+        QVERIFY(Value(5, ten).convertTo(foreign).isNull());
+        TAVRIM_COMPARE_EXACT(Value(5, ten).convertTo(one).number(), 50.0);
+    }
+
+    void unregisteredUnitConvertsNothing()
+    {
+        const Unit loose(new UnitPrivate(LengthCategory, UnitId(9), 1, QStringLiteral("x"),
+                                         QString(), QStringLiteral("x"), TranslatableText(),
+                                         TranslatableText(), TranslatableText()));
+        QVERIFY(loose.isValid());
+        QVERIFY(loose.category().isNull());
+        QVERIFY(Value(1, loose).convertTo(QStringLiteral("m")).isNull());
+        QVERIFY(Value(1, QStringLiteral("m")).convertTo(loose).isNull());
+    }
+
+    void multiplierIsSeenByEveryCopy()
+    {
+        const Converter converter;
+        Unit mile = converter.unit(Mile);
+        const Unit copy = converter.unit(QStringLiteral("mi"));
+        const double original = mile.toDefault(1);
+        mile.setUnitMultiplier(1609.344);
+        TAVRIM_COMPARE_EXACT(copy.toDefault(1), 1609.344);
+        TAVRIM_COMPARE_EXACT(Value(1, QStringLiteral("mi")).convertTo(Meter).number(), 1609.344);
+        mile.setUnitMultiplier(original);
+        TAVRIM_COMPARE_EXACT(Value(1, QStringLiteral("mi")).convertTo(Meter).number(), 1609.34);
+
+        Unit none;
+        none.setUnitMultiplier(2); // does nothing
+        QVERIFY(none.isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRegistration)
+#include "tst_registration.moc"
