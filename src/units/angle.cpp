@@ -1,0 +1,50 @@
+#include "builders_p.h"
+#include "categorybuilder_p.h"
+
+namespace Tavrim
+{
+
+/// The radian converts through a full turn (2π as the nearest double, 360
+/// degrees) and ignores its multiplier.
+class RadiansUnitPrivate : public UnitPrivate
+{
+public:
+    using UnitPrivate::UnitPrivate;
+
+    // Both directions divide first; the results differ in the last bit
+    // from multiplying first.
+    double toDefault(double value) const override { return value / fullTurn * 360.0; }
+    double fromDefault(double value) const override { return value / 360.0 * fullTurn; }
+
+private:
+    static constexpr double fullTurn = 6.283185307179586;
+};
+
+UnitCategory buildAngleCategory()
+{
+    CategoryBuilder angle(AngleCategory, "Angle", "Angle",
+                          {"angle unit symbol", "%1 value, %2 unit symbol (angle)"});
+
+    // Multipliers are degrees per unit; the arc minute's and arc second's
+    // are the doubles nearest to 1/60 and 1/3600.
+    angle.add({
+        {Degree, "°", 1, Default, "degrees", "deg;degree;degrees;°", "%1 degrees", "%1 degree",
+         "%1 degrees"},
+    });
+    angle.add<RadiansUnitPrivate>({Radian, "rad", 1, Common, "radians", "rad;radian;radians",
+                                   "%1 radians", "%1 radian", "%1 radians"});
+    angle.add({
+        {Gradian, "grad", 0.9, Plain, "gradians", "grad;gradian;gradians;grade;gon",
+         "%1 gradians", "%1 gradian", "%1 gradians"},
+        {ArcMinute, "'", 0.016666666666666666, Common, "arc minutes",
+         "minute of arc;MOA;arcminute;minute;'", "%1 arc minutes", "%1 arc minute",
+         "%1 arc minutes"},
+        {ArcSecond, "\"", 0.0002777777777777778, Common, "arc seconds",
+         "second of arc;arcsecond;second;\"", "%1 arc seconds", "%1 arc second",
+         "%1 arc seconds"},
+    });
+
+    return angle.category();
+}
+
+} // namespace Tavrim
