@@ -13,6 +13,9 @@ namespace
 // built before Angle and Frequency.
 constexpr UnitCategory (*categoryBuilders[])() = {
     buildLengthCategory,
+    buildAreaCategory,
+    buildVolumeCategory,
+    buildMassCategory,
     buildPressureCategory,
     buildTimeCategory,
     buildAngleCategory,
