@@ -13,6 +13,10 @@ namespace
 // built before Angle and Frequency.
 constexpr UnitCategory (*categoryBuilders[])() = {
     buildLengthCategory,
+    buildDensityCategory,
+    buildAccelerationCategory,
+    buildForceCategory,
+    buildFrequencyCategory,
 };
 
 ConverterPrivate *buildRegistry()
