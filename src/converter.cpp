@@ -18,7 +18,11 @@ constexpr UnitCategory (*categoryBuilders[])() = {
     buildMassCategory,
     buildPressureCategory,
     buildTimeCategory,
+    buildDensityCategory,
+    buildAccelerationCategory,
+    buildForceCategory,
     buildAngleCategory,
+    buildFrequencyCategory,
 };
 
 ConverterPrivate *buildRegistry()

@@ -8,6 +8,8 @@
 #include <Tavrim/converter.h>
 
 #include <QFile>
+
+#include <algorithm>
 #include <QtTest>
 
 using namespace Tavrim;
@@ -101,16 +103,29 @@ private slots:
             readTemplate(QStringLiteral(TAVRIM_SOURCE_DIR "/po/tavrim5.pot"));
         QVERIFY2(!listed.isEmpty(), "po/tavrim5.pot is missing or empty");
 
-        QStringList missing;
+        // gettext keys a message by context and text; the template lists a
+        // key once, with the plural form of its first request.
+        auto sameKey = [](const CatalogueMessage &a, const CatalogueMessage &b) {
+            return a.context == b.context && a.text == b.text;
+        };
+        QVector<CatalogueMessage> expected;
         for (const CatalogueMessage &m : requested) {
+            if (std::none_of(expected.cbegin(), expected.cend(),
+                             [&](const CatalogueMessage &e) { return sameKey(e, m); }))
+                expected.append(m);
+        }
+
+        QStringList missing;
+        for (const CatalogueMessage &m : expected) {
             if (!listed.contains(m))
                 missing.append(describe(m));
         }
         QStringList unused;
         for (const CatalogueMessage &m : listed) {
-            if (!requested.contains(m))
+            if (!expected.contains(m))
                 unused.append(describe(m));
         }
+        QCOMPARE(listed.size(), expected.size());
         const QString hint = QStringLiteral("; regenerate with: cmake --build <build> --target pot");
         QVERIFY2(missing.isEmpty(),
                  qPrintable(QStringLiteral("not in the template: ") + missing.join(QLatin1String(", ")) + hint));

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace Tavrim;
@@ -45,18 +46,25 @@ int main(int argc, char **argv)
                      "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
                      "\"Content-Transfer-Encoding: 8bit\\n\"\n";
 
-    // gettext keys a message by context and text: one key, one entry.
-    QHash<QByteArray, QByteArray> plurals;
+    // gettext keys a message by context and text: one key, one entry. Where
+    // two units share a singular but not a plural form, the entry keeps the
+    // first plural and a comment tells the translator of the others.
+    QVector<CatalogueMessage> entries;
+    QHash<QByteArray, QList<QByteArray>> otherPlurals;
     for (const CatalogueMessage &m : messages) {
-        const QByteArray key = m.context + '\004' + m.text;
-        if (plurals.contains(key)) {
-            std::fprintf(stderr, "conflicting messages for \"%s\" in context \"%s\"\n",
-                         m.text.constData(), m.context.constData());
-            return 1;
-        }
-        plurals.insert(key, m.plural);
+        auto same = std::find_if(entries.begin(), entries.end(), [&m](const CatalogueMessage &e) {
+            return e.context == m.context && e.text == m.text;
+        });
+        if (same == entries.end())
+            entries.append(m);
+        else if (same->plural != m.plural)
+            otherPlurals[m.context + '\004' + m.text].append(m.plural);
+    }
 
+    for (const CatalogueMessage &m : entries) {
         pot += '\n';
+        for (const QByteArray &plural : otherPlurals.value(m.context + '\004' + m.text))
+            pot += "#. Also used with the plural form " + quoted(plural) + ".\n";
         if (!m.context.isNull())
             pot += "msgctxt " + quoted(m.context) + '\n';
         pot += "msgid " + quoted(m.text) + '\n';
@@ -73,6 +81,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }
-    std::printf("%d messages\n", int(messages.size()));
+    std::printf("%d messages\n", int(entries.size()));
     return 0;
 }
