@@ -13,6 +13,13 @@ namespace
 // built before Angle and Frequency.
 constexpr UnitCategory (*categoryBuilders[])() = {
     buildLengthCategory,
+    buildThermalConductivityCategory,
+    buildThermalFluxDensityCategory,
+    buildThermalGenerationCategory,
+    buildVoltageCategory,
+    buildElectricalCurrentCategory,
+    buildResistanceCategory,
+    buildPermeabilityCategory,
 };
 
 ConverterPrivate *buildRegistry()
