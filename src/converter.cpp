@@ -23,6 +23,13 @@ constexpr UnitCategory (*categoryBuilders[])() = {
     buildForceCategory,
     buildAngleCategory,
     buildFrequencyCategory,
+    buildThermalConductivityCategory,
+    buildThermalFluxDensityCategory,
+    buildThermalGenerationCategory,
+    buildVoltageCategory,
+    buildElectricalCurrentCategory,
+    buildResistanceCategory,
+    buildPermeabilityCategory,
 };
 
 ConverterPrivate *buildRegistry()

@@ -1,0 +1,82 @@
+#include "builders_p.h"
+#include "categorybuilder_p.h"
+
+// The heat-transfer quantities: an SI unit each, with British-thermal-unit
+// companions. The symbols, with middle dots, degree signs and superscripts,
+// are not lookup keys; the ASCII spellings among the synonyms are.
+
+namespace Tavrim
+{
+
+UnitCategory buildThermalConductivityCategory()
+{
+    CategoryBuilder conductivity(ThermalConductivityCategory, "Thermal Conductivity",
+                                 "Thermal Conductivity",
+                                 {"thermal conductivity unit symbol",
+                                  "%1 value, %2 unit symbol (thermal conductivity)"});
+
+    // Multipliers are watts per meter kelvin.
+    conductivity.add({
+        {WattPerMeterKelvin, "W/m·K", 1, Default, "watt per meter kelvin",
+         "watt per meter kelvin;watt per meter-kelvin;W/mK;W/m.K", "%1 watts per meter kelvin",
+         "%1 watt per meter kelvin", "%1 watts per meter kelvin"},
+        {BtuPerFootHourDegreeFahrenheit, "Btu/ft·hr·°F", 0.5779, Common,
+         "btu per foot hour degree Fahrenheit",
+         "btu per foot hour degree Fahrenheit;btu per foot hour Fahrenheit;"
+         "btu per foot-hour-Fahrenheit;Btu/ft-hr-F",
+         "%1 btu per foot hour degree Fahrenheit", "%1 btu per foot hour degree Fahrenheit",
+         "%1 btu per foot hour degree Fahrenheit"},
+        {BtuPerSquareFootHourDegreeFahrenheitPerInch, "Btu/ft²·hr·°F/in", 6.9348, Common,
+         "btu per square foot hour degree Fahrenheit per inch",
+         "btu per square foot hour degree Fahrenheit per inch;"
+         "btu per foot squared hour Fahrenheit per inch;"
+         "btu per sq foot-hour-Fahrenheit per inch;Btu/ft^2-hr-F/in",
+         "%1 btu per square foot hour degree Fahrenheit per inch",
+         "%1 btu per square foot hour degree Fahrenheit per inch",
+         "%1 btu per square foot hour degree Fahrenheit per inch"},
+    });
+    return conductivity.category();
+}
+
+UnitCategory buildThermalFluxDensityCategory()
+{
+    // The symbols' context lacks the word "density".
+    CategoryBuilder flux(ThermalFluxDensityCategory, "Thermal Flux Density",
+                         "Thermal Flux Density",
+                         {"thermal flux unit symbol",
+                          "%1 value, %2 unit symbol (thermal flux density)"});
+
+    // Multipliers are watts per square meter.
+    flux.add({
+        {WattPerSquareMeter, "W/m²", 1, Default, "watt per square meter",
+         "watt per square meter;W/m2;W/m^2", "%1 watts per square meter",
+         "%1 watt per square meter", "%1 watts per square meter"},
+        {BtuPerHourPerSquareFoot, "Btu/hr/ft²", 0.3169986, Common, "btu per hour per square foot",
+         "btu per hour per square foot;Btu/hr/ft2;Btu/hr/ft^2;Btu/ft^2/hr;Btu/ft2/hr",
+         "%1 btu per hour per square foot", "%1 btu per hour per square foot",
+         "%1 btu per hour per square foot"},
+    });
+    return flux.category();
+}
+
+UnitCategory buildThermalGenerationCategory()
+{
+    CategoryBuilder generation(ThermalGenerationCategory, "Thermal Generation",
+                               "Thermal Generation",
+                               {"thermal generation unit symbol",
+                                "%1 value, %2 unit symbol (thermal generation)"});
+
+    // Multipliers are watts per cubic meter.
+    generation.add({
+        {WattPerCubicMeter, "W/m³", 1, Default, "watt per cubic meter",
+         "watt per cubic meter;W/m3;W/m^3", "%1 watts per cubic meter",
+         "%1 watt per cubic meter", "%1 watts per cubic meter"},
+        {BtuPerHourPerCubicFoot, "Btu/hr/ft³", 0.09662, Common, "btu per hour per cubic foot",
+         "btu per hour per cubic foot;Btu/hr/ft3;Btu/hr/ft^3;Btu/ft^3/hr;Btu/ft3/hr",
+         "%1 btu per hour per cubic foot", "%1 btu per hour per cubic foot",
+         "%1 btu per hour per cubic foot"},
+    });
+    return generation.category();
+}
+
+} // namespace Tavrim

@@ -1,0 +1,125 @@
+#include "cataloguecheck.h"
+
+#include <Tavrim/converter.h>
+
+#include <QtTest>
+
+using namespace Tavrim;
+using namespace CatalogueCheck;
+
+class TestPermeability : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void catalogue()
+    {
+        // In registration order; multipliers are Darcy.
+        verifyCategory(PermeabilityCategory, {
+        {Darcy, "Darcy", 1, Default, "Darcy", "Darcy;Darcys;Dar;Darc", "%1 Darcy", "%1 Darcy", "%1 Darcys"},
+        {MilliDarcy, "mDarcy", 0.001, Common, "Milli-Darcy", "Milli-Darcy;MilliDarcy;MilliDar;mDarcy;mDar;mDarc", "%1 Milli-Darcy", "%1 Milli-Darcy", "%1 Milli-Darcys"},
+        {PermeabilitySquareMicrometer, "µm²", 0.9869233, Common, "squaremicrometers", "Permeability;Pµm²;PSquare µm;squaremicrometers;Pµm^2", "%1 micrometers²", "%1 micrometer²", "%1 micrometers²"},
+        });
+    }
+
+    void category()
+    {
+        const Converter converter;
+        const UnitCategory permeability = converter.category(PermeabilityCategory);
+        QCOMPARE(permeability.name(), QStringLiteral("Permeability"));
+        QCOMPARE(permeability.description(), QStringLiteral("Permeability"));
+        // The name is also a unit synonym: as a category it is this one, as a
+        // unit the square-micrometer unit.
+        QCOMPARE(converter.category(QStringLiteral("Permeability")), permeability);
+        QCOMPARE(converter.unit(QStringLiteral("Permeability")).id(), PermeabilitySquareMicrometer);
+    }
+
+    void conversions_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<double>("expected");
+
+        QTest::newRow("250 mDarcy in Darcy") << 250.0 << int(MilliDarcy) << int(Darcy) << 0.25;
+        QTest::newRow("Darcy in mDarcy") << 1.0 << int(Darcy) << int(MilliDarcy) << 1000.0;
+        QTest::newRow("square-micrometer unit in Darcy")
+            << 1.0 << int(PermeabilitySquareMicrometer) << int(Darcy) << 0.9869233;
+        QTest::newRow("Darcy in square-micrometer units")
+            << 1.0 << int(Darcy) << int(PermeabilitySquareMicrometer) << 1.0132499658281449;
+        QTest::newRow("square-micrometer unit in mDarcy")
+            << 1.0 << int(PermeabilitySquareMicrometer) << int(MilliDarcy) << 986.9232999999999;
+    }
+
+    void conversions()
+    {
+        QFETCH(double, amount);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(double, expected);
+        TAVRIM_COMPARE_EXACT(Value(amount, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+    }
+
+    void lookups_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("id");
+
+        // The symbol "µm²" names the square micrometer of areas, not this unit.
+        QTest::newRow("µm² is no key here") << "µm²" << int(InvalidUnit);
+        QTest::newRow("Permeability") << "Permeability" << int(PermeabilitySquareMicrometer);
+        QTest::newRow("Pµm²") << "Pµm²" << int(PermeabilitySquareMicrometer);
+        QTest::newRow("PSquare µm") << "PSquare µm" << int(PermeabilitySquareMicrometer);
+        QTest::newRow("squaremicrometers") << "squaremicrometers" << int(PermeabilitySquareMicrometer);
+        QTest::newRow("Pµm^2") << "Pµm^2" << int(PermeabilitySquareMicrometer);
+        QTest::newRow("Greek mu is not the micro sign") << "P\u03bcm²" << int(InvalidUnit);
+        QTest::newRow("Dar") << "Dar" << int(Darcy);
+        QTest::newRow("mDar") << "mDar" << int(MilliDarcy);
+        QTest::newRow("case matters") << "darcy" << int(InvalidUnit);
+    }
+
+    void lookups()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, id);
+        QCOMPARE(int(Converter().category(PermeabilityCategory).unit(name).id()), id);
+    }
+
+    void printing_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("withSymbol");
+
+        QTest::newRow("2 Darcy: plural integer form") << 2.0 << int(Darcy) << "2 Darcys" << "2 Darcy";
+        QTest::newRow("2.5 Darcy: real form, singular noun")
+            << 2.5 << int(Darcy) << "2.5 Darcy" << "2.5 Darcy";
+        QTest::newRow("2 mDarcy") << 2.0 << int(MilliDarcy) << "2 Milli-Darcys" << "2 mDarcy";
+        QTest::newRow("2 square-micrometer units")
+            << 2.0 << int(PermeabilitySquareMicrometer) << "2 micrometers²" << "2 µm²";
+    }
+
+    void printing()
+    {
+        QFETCH(double, amount);
+        QFETCH(int, unit);
+        QFETCH(QString, words);
+        QFETCH(QString, withSymbol);
+        const Value value(amount, UnitId(unit));
+        QCOMPARE(value.toString(), words);
+        QCOMPARE(value.toSymbolString(), withSymbol);
+    }
+
+    // No other category lists any of these names, so a converter-wide
+    // lookup finds each one here.
+    void keysAreOwn()
+    {
+        const Converter converter;
+        for (const QString &key : converter.category(PermeabilityCategory).allUnits())
+            QVERIFY2(converter.categoryForUnit(key).id() == PermeabilityCategory, qPrintable(key));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPermeability)
+#include "tst_permeability.moc"

@@ -1,0 +1,156 @@
+#include "cataloguecheck.h"
+
+#include <Tavrim/converter.h>
+
+#include <QtTest>
+
+using namespace Tavrim;
+using namespace CatalogueCheck;
+
+class TestThermal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void conductivityCatalogue()
+    {
+        // Multipliers are watts per meter kelvin.
+        verifyCategory(ThermalConductivityCategory, {
+        {WattPerMeterKelvin, "W/m·K", 1, Default, "watt per meter kelvin", "watt per meter kelvin;watt per meter-kelvin;W/mK;W/m.K", "%1 watts per meter kelvin", "%1 watt per meter kelvin", "%1 watts per meter kelvin"},
+        {BtuPerFootHourDegreeFahrenheit, "Btu/ft·hr·°F", 0.5779, Common, "btu per foot hour degree Fahrenheit", "btu per foot hour degree Fahrenheit;btu per foot hour Fahrenheit;btu per foot-hour-Fahrenheit;Btu/ft-hr-F", "%1 btu per foot hour degree Fahrenheit", "%1 btu per foot hour degree Fahrenheit", "%1 btu per foot hour degree Fahrenheit"},
+        {BtuPerSquareFootHourDegreeFahrenheitPerInch, "Btu/ft²·hr·°F/in", 6.9348, Common, "btu per square foot hour degree Fahrenheit per inch", "btu per square foot hour degree Fahrenheit per inch;btu per foot squared hour Fahrenheit per inch;btu per sq foot-hour-Fahrenheit per inch;Btu/ft^2-hr-F/in", "%1 btu per square foot hour degree Fahrenheit per inch", "%1 btu per square foot hour degree Fahrenheit per inch", "%1 btu per square foot hour degree Fahrenheit per inch"},
+        });
+    }
+
+    void fluxDensityCatalogue()
+    {
+        // Multipliers are watts per square meter.
+        verifyCategory(ThermalFluxDensityCategory, {
+        {WattPerSquareMeter, "W/m²", 1, Default, "watt per square meter", "watt per square meter;W/m2;W/m^2", "%1 watts per square meter", "%1 watt per square meter", "%1 watts per square meter"},
+        {BtuPerHourPerSquareFoot, "Btu/hr/ft²", 0.3169986, Common, "btu per hour per square foot", "btu per hour per square foot;Btu/hr/ft2;Btu/hr/ft^2;Btu/ft^2/hr;Btu/ft2/hr", "%1 btu per hour per square foot", "%1 btu per hour per square foot", "%1 btu per hour per square foot"},
+        });
+    }
+
+    void generationCatalogue()
+    {
+        // Multipliers are watts per cubic meter.
+        verifyCategory(ThermalGenerationCategory, {
+        {WattPerCubicMeter, "W/m³", 1, Default, "watt per cubic meter", "watt per cubic meter;W/m3;W/m^3", "%1 watts per cubic meter", "%1 watt per cubic meter", "%1 watts per cubic meter"},
+        {BtuPerHourPerCubicFoot, "Btu/hr/ft³", 0.09662, Common, "btu per hour per cubic foot", "btu per hour per cubic foot;Btu/hr/ft3;Btu/hr/ft^3;Btu/ft^3/hr;Btu/ft3/hr", "%1 btu per hour per cubic foot", "%1 btu per hour per cubic foot", "%1 btu per hour per cubic foot"},
+        });
+    }
+
+    void categories_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("name");
+
+        QTest::newRow("conductivity") << int(ThermalConductivityCategory) << "Thermal Conductivity";
+        QTest::newRow("flux density") << int(ThermalFluxDensityCategory) << "Thermal Flux Density";
+        QTest::newRow("generation") << int(ThermalGenerationCategory) << "Thermal Generation";
+    }
+
+    void categories()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, name);
+        const Converter converter;
+        const UnitCategory category = converter.category(CategoryId(id));
+        QCOMPARE(category.name(), name);
+        QCOMPARE(category.description(), name);
+        QCOMPARE(converter.category(name), category);
+    }
+
+    // By identifier: the symbols are no lookup keys.
+    void conversions_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<double>("expected");
+
+        QTest::newRow("Btu/ft·hr·°F in W/m·K")
+            << 1.0 << int(BtuPerFootHourDegreeFahrenheit) << int(WattPerMeterKelvin) << 0.5779;
+        QTest::newRow("W/m·K in Btu/ft·hr·°F")
+            << 1.0 << int(WattPerMeterKelvin) << int(BtuPerFootHourDegreeFahrenheit)
+            << 1.7304031839418585;
+        QTest::newRow("Btu/ft²·hr·°F/in in Btu/ft·hr·°F")
+            << 1.0 << int(BtuPerSquareFootHourDegreeFahrenheitPerInch)
+            << int(BtuPerFootHourDegreeFahrenheit) << 12.0;
+        QTest::newRow("Btu/ft·hr·°F in Btu/ft²·hr·°F/in")
+            << 1.0 << int(BtuPerFootHourDegreeFahrenheit)
+            << int(BtuPerSquareFootHourDegreeFahrenheitPerInch) << 0.08333333333333333;
+        QTest::newRow("10 Btu/hr/ft² in W/m²")
+            << 10.0 << int(BtuPerHourPerSquareFoot) << int(WattPerSquareMeter) << 3.169986;
+        QTest::newRow("W/m² in Btu/hr/ft²")
+            << 1.0 << int(WattPerSquareMeter) << int(BtuPerHourPerSquareFoot) << 3.154588064426783;
+        QTest::newRow("100 Btu/hr/ft³ in W/m³")
+            << 100.0 << int(BtuPerHourPerCubicFoot) << int(WattPerCubicMeter) << 9.661999999999999;
+    }
+
+    void conversions()
+    {
+        QFETCH(double, amount);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(double, expected);
+        TAVRIM_COMPARE_EXACT(Value(amount, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+    }
+
+    void lookups_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("id");
+
+        const int conductivity = ThermalConductivityCategory, flux = ThermalFluxDensityCategory,
+                  generation = ThermalGenerationCategory;
+        QTest::newRow("W/m·K") << conductivity << "W/m·K" << int(InvalidUnit);
+        QTest::newRow("W/mK") << conductivity << "W/mK" << int(WattPerMeterKelvin);
+        QTest::newRow("W/m.K") << conductivity << "W/m.K" << int(WattPerMeterKelvin);
+        QTest::newRow("Btu/ft·hr·°F") << conductivity << "Btu/ft·hr·°F" << int(InvalidUnit);
+        QTest::newRow("Btu/ft-hr-F")
+            << conductivity << "Btu/ft-hr-F" << int(BtuPerFootHourDegreeFahrenheit);
+        QTest::newRow("Btu/ft^2-hr-F/in")
+            << conductivity << "Btu/ft^2-hr-F/in"
+            << int(BtuPerSquareFootHourDegreeFahrenheitPerInch);
+        QTest::newRow("W/m²") << flux << "W/m²" << int(InvalidUnit);
+        QTest::newRow("W/m2") << flux << "W/m2" << int(WattPerSquareMeter);
+        QTest::newRow("W/m^2") << flux << "W/m^2" << int(WattPerSquareMeter);
+        QTest::newRow("Btu/ft2/hr") << flux << "Btu/ft2/hr" << int(BtuPerHourPerSquareFoot);
+        QTest::newRow("W/m³") << generation << "W/m³" << int(InvalidUnit);
+        QTest::newRow("W/m3") << generation << "W/m3" << int(WattPerCubicMeter);
+        QTest::newRow("W/m^3") << generation << "W/m^3" << int(WattPerCubicMeter);
+        QTest::newRow("Btu/ft3/hr") << generation << "Btu/ft3/hr" << int(BtuPerHourPerCubicFoot);
+        QTest::newRow("case matters") << generation << "w/m3" << int(InvalidUnit);
+    }
+
+    void lookups()
+    {
+        QFETCH(int, category);
+        QFETCH(QString, name);
+        QFETCH(int, id);
+        QCOMPARE(int(Converter().category(CategoryId(category)).unit(name).id()), id);
+    }
+
+    // No other category lists any of these names, so a converter-wide
+    // lookup finds each one here.
+    void keysAreOwn_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::newRow("conductivity") << int(ThermalConductivityCategory);
+        QTest::newRow("flux density") << int(ThermalFluxDensityCategory);
+        QTest::newRow("generation") << int(ThermalGenerationCategory);
+    }
+
+    void keysAreOwn()
+    {
+        QFETCH(int, category);
+        const Converter converter;
+        for (const QString &key : converter.category(CategoryId(category)).allUnits())
+            QVERIFY2(converter.categoryForUnit(key).id() == category, qPrintable(key));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestThermal)
+#include "tst_thermal.moc"
