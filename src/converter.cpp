@@ -15,6 +15,7 @@ constexpr UnitCategory (*categoryBuilders[])() = {
     buildLengthCategory,
     buildEnergyCategory,
     buildPowerCategory,
+    buildBinaryDataCategory,
 };
 
 ConverterPrivate *buildRegistry()
