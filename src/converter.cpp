@@ -17,6 +17,8 @@ constexpr UnitCategory (*categoryBuilders[])() = {
     buildVolumeCategory,
     buildMassCategory,
     buildPressureCategory,
+    buildEnergyCategory,
+    buildPowerCategory,
     buildTimeCategory,
     buildDensityCategory,
     buildAccelerationCategory,
@@ -30,6 +32,7 @@ constexpr UnitCategory (*categoryBuilders[])() = {
     buildElectricalCurrentCategory,
     buildResistanceCategory,
     buildPermeabilityCategory,
+    buildBinaryDataCategory,
 };
 
 ConverterPrivate *buildRegistry()
