@@ -327,6 +327,19 @@ int convert(const Converter &converter, const Request &request, QString *out, QS
     }
 
     const Value result = category.convert(Value(number, from), request.target);
+    if (!result.isValid() && category.hasOnlineConversionTable()) {
+        // A currency whose rate the online table has not given yet has a
+        // NaN factor, and so does every amount converted from or to it.
+        const Unit target = result.unit();
+        const Unit unrated = std::isnan(from.toDefault(1))     ? from
+                             : std::isnan(target.toDefault(1)) ? target
+                                                               : Unit();
+        if (!unrated.isNull()) {
+            *err += QStringLiteral("tavrim: no exchange rate is known yet for %1 (%2)\n")
+                        .arg(quoted(unrated.symbol()), unrated.description());
+            return 1;
+        }
+    }
     if (!result.isValid()) {
         *err += QStringLiteral("tavrim: converting %1 %2 gives no number\n")
                     .arg(match.captured(1), quoted(unitName));

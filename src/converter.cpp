@@ -18,6 +18,7 @@ constexpr UnitCategory (*categoryBuilders[])() = {
     buildMassCategory,
     buildPressureCategory,
     buildEnergyCategory,
+    buildCurrencyCategory,
     buildPowerCategory,
     buildTimeCategory,
     buildDensityCategory,

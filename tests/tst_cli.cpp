@@ -56,6 +56,12 @@ private slots:
         QTest::newRow("unit with blanks") << QStringList{"2", "nautical miles", "km"}
                                           << "3.704 kilometers\n";
         QTest::newRow("after --") << QStringList{"--", "-1", "km", "m"} << "-1000 meters\n";
+        QTest::newRow("fixed rate") << QStringList{"100", "DEM", "EUR"} << "51.1292 euros\n";
+        QTest::newRow("into a legacy currency") << QStringList{"1", "EUR", "DEM"}
+                                                << "1.95583 marks\n";
+        QTest::newRow("kuna") << QStringList{"7.5345", "HRK", "EUR"} << "1 euro\n";
+        QTest::newRow("currency code") << QStringList{"-s", "100 DEM", "EUR"}
+                                       << "51.1292 EUR\n";
     }
 
     void conversions()
@@ -97,6 +103,13 @@ private slots:
                                            << "--precision takes";
         QTest::newRow("bad format") << QStringList{"--format", "q", "1", "km"} << 2
                                     << "--format takes f, g or e";
+        QTest::newRow("no rate for the source")
+            << QStringList{"10", "USD", "EUR"} << 1
+            << "tavrim: no exchange rate is known yet for \"USD\" (United States Dollar)\n";
+        QTest::newRow("no rate for the target") << QStringList{"10", "EUR", "JPY"} << 1
+                                                << "no exchange rate is known yet for \"JPY\"";
+        QTest::newRow("no rate, into the default") << QStringList{"10", "USD"} << 1
+                                                   << "no exchange rate is known yet for \"USD\"";
         QTest::newRow("unknown category") << QStringList{"--list", "Lenght"} << 1
                                           << "no category \"Lenght\"";
     }
@@ -117,6 +130,9 @@ private slots:
         const Run run = tavrim({QStringLiteral("--list")});
         QCOMPARE(run.code, 0);
         QVERIFY2(run.out.contains(QRegularExpression(QStringLiteral("^ 0  Length +31 units$"),
+                                                     QRegularExpression::MultilineOption)),
+                 qPrintable(run.out));
+        QVERIFY2(run.out.contains(QRegularExpression(QStringLiteral("^ 8  Currency +52 units$"),
                                                      QRegularExpression::MultilineOption)),
                  qPrintable(run.out));
 
