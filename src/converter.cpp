@@ -13,6 +13,7 @@ namespace
 // built before Angle and Frequency.
 constexpr UnitCategory (*categoryBuilders[])() = {
     buildLengthCategory,
+    buildTemperatureCategory,
 };
 
 ConverterPrivate *buildRegistry()
