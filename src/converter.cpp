@@ -14,6 +14,7 @@ namespace
 constexpr UnitCategory (*categoryBuilders[])() = {
     buildLengthCategory,
     buildTemperatureCategory,
+    buildSpeedCategory,
 };
 
 ConverterPrivate *buildRegistry()
