@@ -15,6 +15,7 @@ constexpr UnitCategory (*categoryBuilders[])() = {
     buildLengthCategory,
     buildTemperatureCategory,
     buildSpeedCategory,
+    buildFuelEfficiencyCategory,
 };
 
 ConverterPrivate *buildRegistry()
