@@ -1,0 +1,94 @@
+#include "cataloguecheck.h"
+
+#include <Tavrim/converter.h>
+
+#include <QtTest>
+
+using namespace Tavrim;
+using namespace CatalogueCheck;
+
+class TestFuelEfficiency : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void catalogue()
+    {
+        // In registration order. The distance-per-volume units are reciprocal
+        // (liters per 100 km = multiplier / amount) and are checked by the
+        // conversions below.
+        verifyCategory(FuelEfficiencyCategory, {
+        {LiterPer100Kilometers, "l/100 km", 1, Default, "liters per 100 kilometers", "liters per 100 kilometers;liters per 100 kilometers;l/100 km;L/100 km", "%1 liters per 100 kilometers", "%1 liters per 100 kilometers", "%1 liters per 100 kilometers"},
+        {MilePerUsGallon, "mpg", 235.215, Common, "miles per US gallon", "mile per US gallon;miles per US gallon;mpg", "%1 miles per US gallon", "%1 mile per US gallon", "%1 miles per US gallon", false},
+        {MilePerImperialGallon, "mpg (imperial)", 282.481, Common, "miles per imperial gallon", "mile per imperial gallon;miles per imperial gallon;mpg (imperial);imp mpg;mpg (imp)", "%1 miles per imperial gallon", "%1 mile per imperial gallon", "%1 miles per imperial gallon", false},
+        {KilometerPerLiter, "kmpl", 100, Common, "kilometers per liter", "kilometer per liter;kilometers per liter;kmpl;km/l", "%1 kilometers per liter", "%1 kilometer per liter", "%1 kilometers per liter", false},
+        });
+    }
+
+    void category()
+    {
+        const UnitCategory fuel = Converter().category(FuelEfficiencyCategory);
+        QCOMPARE(fuel.name(), QStringLiteral("Fuel Efficiency"));
+        QCOMPARE(fuel.description(), QStringLiteral("Fuel Efficiency"));
+        QCOMPARE(fuel.defaultUnit().id(), LiterPer100Kilometers);
+    }
+
+    void conversions_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<double>("expected");
+
+        // One of each reciprocal unit gives its constant.
+        QTest::newRow("1 mpg") << 1.0 << "mpg" << "l/100 km" << 235.215;
+        QTest::newRow("1 mpg (imperial)") << 1.0 << "mpg (imperial)" << "l/100 km" << 282.481;
+        QTest::newRow("1 kmpl") << 1.0 << "kmpl" << "l/100 km" << 100.0;
+        QTest::newRow("10 mpg") << 10.0 << "mpg" << "l/100 km" << 23.5215;
+        QTest::newRow("45 mpg") << 45.0 << "mpg" << "l/100 km" << 5.227;
+        QTest::newRow("5 l/100 km in mpg") << 5.0 << "l/100 km" << "mpg" << 47.043;
+        QTest::newRow("4 l/100 km in kmpl") << 4.0 << "l/100 km" << "kmpl" << 25.0;
+        // Between two reciprocal units, through liters per 100 km.
+        QTest::newRow("20 kmpl in mpg") << 20.0 << "kmpl" << "mpg" << 47.043;
+        QTest::newRow("30 mpg in mpg (imperial)") << 30.0 << "mpg" << "mpg (imperial)" << 36.0284420636439;
+        QTest::newRow("45 mpg in mpg (imperial)") << 45.0 << "mpg" << "mpg (imperial)" << 54.04266309546585;
+        // No guard against zero.
+        QTest::newRow("0 mpg") << 0.0 << "mpg" << "l/100 km" << qInf();
+        QTest::newRow("0 l/100 km in mpg") << 0.0 << "l/100 km" << "mpg" << qInf();
+        QTest::newRow("to the default") << 50.0 << "km/l" << "" << 2.0;
+    }
+
+    void conversions()
+    {
+        QFETCH(double, amount);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(double, expected);
+        TAVRIM_COMPARE_EXACT(Value(amount, from).convertTo(to).number(), expected);
+    }
+
+    void lookups_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("id");
+
+        QTest::newRow("l/100 km") << "l/100 km" << int(LiterPer100Kilometers);
+        QTest::newRow("L/100 km") << "L/100 km" << int(LiterPer100Kilometers);
+        QTest::newRow("L/100 KM") << "L/100 KM" << int(InvalidUnit);
+        QTest::newRow("LITERS PER 100 KILOMETERS") << "LITERS PER 100 KILOMETERS" << int(InvalidUnit);
+        QTest::newRow("mpg (imperial)") << "mpg (imperial)" << int(MilePerImperialGallon);
+        QTest::newRow("imp mpg") << "imp mpg" << int(MilePerImperialGallon);
+        QTest::newRow("mpg (imp)") << "mpg (imp)" << int(MilePerImperialGallon);
+        QTest::newRow("km/l") << "km/l" << int(KilometerPerLiter);
+    }
+
+    void lookups()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, id);
+        QCOMPARE(int(Converter().category(FuelEfficiencyCategory).unit(name).id()), id);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFuelEfficiency)
+#include "tst_fuelefficiency.moc"
