@@ -39,6 +39,8 @@ constexpr UnitCategory (*categoryBuilders[])() = {
     buildBinaryDataCategory,
 };
 
+} // namespace
+
 ConverterPrivate *buildRegistry()
 {
     auto *registry = new ConverterPrivate;
@@ -48,6 +50,9 @@ ConverterPrivate *buildRegistry()
     }
     return registry;
 }
+
+namespace
+{
 
 // The process-wide holder: built once, by the first caller, under the
 // thread-safe guard of a function-local static; released at exit.

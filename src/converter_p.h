@@ -16,6 +16,10 @@ public:
     QMap<CategoryId, UnitCategory> categories;
 };
 
+/// A registry of its own, with every category; the process-wide one is
+/// made by the first Converter.
+ConverterPrivate *buildRegistry();
+
 } // namespace Tavrim
 
 #endif
