@@ -39,13 +39,29 @@ double UnitPrivate::fromDefault(double value) const
 }
 
 Unit::Unit() = default;
+
 Unit::Unit(UnitPrivate *d)
     : d(d)
 {
+    retainShare(d);
 }
-Unit::Unit(const Unit &other) = default;
-Unit::~Unit() = default;
-Unit &Unit::operator=(const Unit &other) = default;
+
+Unit::Unit(const Unit &other)
+    : d(other.d)
+{
+    retainShare(d);
+}
+
+Unit::~Unit()
+{
+    releaseShare(d);
+}
+
+Unit &Unit::operator=(const Unit &other)
+{
+    assignShare(d, other.d);
+    return *this;
+}
 
 bool Unit::isNull() const
 {

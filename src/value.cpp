@@ -57,6 +57,11 @@ Unit Value::unit() const
     return d ? d->unit : Unit();
 }
 
+UnitPrivate *Value::unitData() const
+{
+    return d ? d->unit.data() : nullptr;
+}
+
 QString Value::toString(int fieldWidth, char format, int precision, const QChar &fillChar) const
 {
     if (!isValid())

@@ -59,6 +59,9 @@ public:
     bool operator==(const Value &other) const;
     bool operator!=(const Value &other) const;
 
+    // Library-internal, not exported: the unit's data, read in place.
+    TAVRIM_NO_EXPORT UnitPrivate *unitData() const;
+
 private:
     QSharedDataPointer<ValuePrivate> d;
 };
