@@ -250,8 +250,9 @@ public:
     void print() const
     {
         QTextStream out(stdout);
-        out << "| measure | Tavrim | UDUNITS-2 | libqalculate | floor | Tavrim ÷ UDUNITS-2 "
-               "| Tavrim ÷ floor | target | met |\n"
+        out.setCodec("UTF-8");
+        out << QStringLiteral("| measure | Tavrim | UDUNITS-2 | libqalculate | floor "
+                              "| Tavrim ÷ UDUNITS-2 | Tavrim ÷ floor | target | met |\n")
             << "|---|--:|--:|--:|--:|--:|--:|---|---|\n";
         for (const Row &r : m_rows) {
             out << "| " << r.measure << " | " << r.tavrim << " | " << r.udunits << " | "

@@ -38,9 +38,17 @@ void UnitCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
 void UnitCategoryPrivate::addUnit(const Unit &unit)
 {
     unit.data()->category = this;
-    const QStringList keys = unit.data()->matchString.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString &key : keys)
-        unitMap[key] = unit;
+    // The ";"-separated parts, empty ones skipped, as QString::split gives
+    // them, without making the list.
+    const QString &match = unit.data()->matchString;
+    for (int from = 0; from < match.size();) {
+        int to = match.indexOf(QLatin1Char(';'), from);
+        if (to < 0)
+            to = match.size();
+        if (to > from)
+            unitMap[match.mid(from, to - from)] = unit;
+        from = to + 1;
+    }
     idMap[unit.id()] = unit;
     units.append(unit);
 }
