@@ -3,9 +3,79 @@
 #include <QVariant>
 
 #include <cmath>
+#include <new>
+
+#include <pthread.h>
 
 namespace Tavrim
 {
+
+namespace
+{
+
+// The thread's kept blocks: plain data, so reading it costs no guard.
+struct KeptBlock {
+    KeptBlock *next;
+};
+struct BlockPool {
+    KeptBlock *first;
+    int count;
+    bool registered; // the thread's exit frees the blocks
+    bool closed;     // the thread is exiting: nothing more is kept
+};
+thread_local BlockPool pool = {nullptr, 0, false, false};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int maxKeptBlocks = 0; // the sanitizer watches every block
+#else
+constexpr int maxKeptBlocks = 16;
+#endif
+
+pthread_key_t poolKey;
+pthread_once_t poolKeyOnce = PTHREAD_ONCE_INIT;
+
+void closePool(void *)
+{
+    pool.closed = true;
+    while (KeptBlock *block = pool.first) {
+        pool.first = block->next;
+        ::operator delete(block);
+    }
+    pool.count = 0;
+}
+
+void createPoolKey()
+{
+    pthread_key_create(&poolKey, closePool);
+}
+
+} // namespace
+
+void *ValuePrivate::operator new(std::size_t size)
+{
+    if (size == sizeof(ValuePrivate) && pool.first) {
+        KeptBlock *block = pool.first;
+        pool.first = block->next;
+        --pool.count;
+        return block;
+    }
+    return ::operator new(size);
+}
+
+void ValuePrivate::operator delete(void *block, std::size_t size)
+{
+    if (size != sizeof(ValuePrivate) || pool.count >= maxKeptBlocks || pool.closed) {
+        ::operator delete(block);
+        return;
+    }
+    if (!pool.registered) {
+        pthread_once(&poolKeyOnce, createPoolKey);
+        pthread_setspecific(poolKey, &pool);
+        pool.registered = true;
+    }
+    pool.first = new (block) KeptBlock{pool.first};
+    ++pool.count;
+}
 
 ValuePrivate::~ValuePrivate() = default;
 
