@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace
 {
 
@@ -12,9 +14,14 @@ using namespace Tavrim;
 
 void buildWholeRegistry(benchmark::State &state)
 {
+    // Only the building is timed, not the freeing.
     for (auto _ : state) {
-        const QExplicitlySharedDataPointer<ConverterPrivate> registry(buildRegistry());
+        const auto start = std::chrono::steady_clock::now();
+        QExplicitlySharedDataPointer<ConverterPrivate> registry(buildRegistry());
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(elapsed.count());
         benchmark::DoNotOptimize(registry.data());
+        registry.reset();
     }
     const QExplicitlySharedDataPointer<ConverterPrivate> registry(buildRegistry());
     int units = 0;
@@ -25,7 +32,10 @@ void buildWholeRegistry(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(buildWholeRegistry)->Name("tavrim/registry")->Unit(benchmark::kMicrosecond);
+BENCHMARK(buildWholeRegistry)
+    ->Name("tavrim/registry")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

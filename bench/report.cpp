@@ -193,7 +193,7 @@ public:
     void startUp()
     {
         Row registry;
-        const double r = ns(QStringLiteral("tavrim/registry"));
+        const double r = ns(QStringLiteral("tavrim/registry/manual_time"));
         registry.measure = QStringLiteral("building the registry (498 units)");
         registry.tavrim = time(r);
         registry.target = QStringLiteral("well under 1 ms");
