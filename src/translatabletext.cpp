@@ -201,7 +201,9 @@ bool hasCatalogue(const char *domain)
         bool hasCatalogue;
         char language[120];
     };
-    static thread_local Answer last = {nullptr, 0, false, {}};
+    // In the static TLS block, as the value blocks' pool is (value.cpp).
+    __attribute__((tls_model("initial-exec"))) static thread_local Answer last = {nullptr, 0,
+                                                                                false, {}};
 
     const char *language = std::getenv("LANGUAGE");
     if (!language)
