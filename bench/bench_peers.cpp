@@ -146,6 +146,9 @@ void qalculateNameToName(benchmark::State &state, const ConversionCase &c)
 
 void registerPeerBenchmarks()
 {
+    // Both peers load their databases before anything is timed.
+    udunits();
+    qalculate();
     for (const ConversionCase &c : conversionCases) {
         const std::string key = c.key;
         if (c.udunitsFrom) {

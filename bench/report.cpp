@@ -80,7 +80,7 @@ QString time(double ns)
     if (ns >= 1e6)
         return QString::number(ns / 1e6, 'f', 2) + QLatin1String(" ms");
     if (ns >= 1e4)
-        return QString::number(ns / 1e3, 'f', 1) + QLatin1String(" µs");
+        return QString::number(ns / 1e3, 'f', 1) + QStringLiteral(" µs");
     return QString::number(ns, 'f', ns < 100 ? 1 : 0) + QLatin1String(" ns");
 }
 
