@@ -82,21 +82,49 @@ void ValuePrivate::operator delete(void *block, std::size_t size)
 
 ValuePrivate::~ValuePrivate() = default;
 
+namespace
+{
+
+// New data, with its first share: no other thread sees it yet, so the count
+// is set rather than incremented.
+ValuePrivate *firstShare(ValuePrivate *d)
+{
+    d->ref.storeRelaxed(1);
+    return d;
+}
+
+void retainShare(ValuePrivate *d)
+{
+    if (d)
+        d->ref.ref();
+}
+
+// Holding the only share, nobody else can be copying the data: it is the
+// last share without an atomic decrement. The acquire pairs with the
+// decrement of whoever held the other shares.
+void releaseShare(ValuePrivate *d)
+{
+    if (d && (d->ref.loadAcquire() == 1 || !d->ref.deref()))
+        delete d;
+}
+
+} // namespace
+
 Value::Value() = default;
 
 Value::Value(double number, const Unit &unit)
-    : d(new ValuePrivate(number, unit))
+    : d(firstShare(new ValuePrivate(number, unit)))
 {
 }
 
 Value::Value(double number, const QString &unitString)
-    : d(new ValuePrivate(number, Unit()))
+    : d(firstShare(new ValuePrivate(number, Unit())))
 {
     d->unit = d->converter.unit(unitString);
 }
 
 Value::Value(double number, UnitId unitId)
-    : d(new ValuePrivate(number, Unit()))
+    : d(firstShare(new ValuePrivate(number, Unit())))
 {
     d->unit = d->converter.unit(unitId);
 }
@@ -106,9 +134,24 @@ Value::Value(const QVariant &number, const QString &unitString)
 {
 }
 
-Value::Value(const Value &other) = default;
-Value::~Value() = default;
-Value &Value::operator=(const Value &other) = default;
+Value::Value(const Value &other)
+    : d(other.d)
+{
+    retainShare(d);
+}
+
+Value::~Value()
+{
+    releaseShare(d);
+}
+
+Value &Value::operator=(const Value &other)
+{
+    retainShare(other.d);
+    releaseShare(d);
+    d = other.d;
+    return *this;
+}
 
 bool Value::isNull() const
 {
@@ -161,6 +204,12 @@ Value &Value::round(unsigned int decimals)
     const double scaled = (d->number + 0.5 / factor) * factor;
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 9007199254740992.0)
         return *this;
+    // Copy on write: a shared value gets data of its own first.
+    if (d->ref.loadRelaxed() != 1) {
+        ValuePrivate *own = firstShare(new ValuePrivate(*d));
+        releaseShare(d);
+        d = own;
+    }
     d->number = std::floor(scaled) / factor;
     return *this;
 }

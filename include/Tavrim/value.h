@@ -63,7 +63,9 @@ public:
     TAVRIM_NO_EXPORT UnitPrivate *unitData() const;
 
 private:
-    QSharedDataPointer<ValuePrivate> d;
+    // Copied on write like a QSharedDataPointer; a value that holds the only
+    // share of its data frees it without an atomic decrement.
+    ValuePrivate *d = nullptr;
 };
 
 } // namespace Tavrim
