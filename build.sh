@@ -5,6 +5,8 @@
 #   ./build.sh test           build, then run every test suite
 #   ./build.sh sanitize       the test suites once more under AddressSanitizer
 #                             and UndefinedBehaviorSanitizer
+#   ./build.sh tsan           the suites that convert from several threads, under
+#                             ThreadSanitizer
 #
 # Missing Debian packages are installed with apt-get when run as root;
 # otherwise the one apt-get line to run is printed.
@@ -59,8 +61,14 @@ sanitize)
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
     ;;
+tsan)
+    build build-tsan -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
+        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread"
+    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp" \
+        ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R 'tst_ratetable|tst_converter'
+    ;;
 *)
-    sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

@@ -1,7 +1,9 @@
 #include "cli.h"
 
 #include <Tavrim/converter.h>
+#include <Tavrim/currency.h>
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,9 +34,15 @@ const char usageText[] =
     "  --precision N       digits of the number (default: as short as it reads)\n"
     "  --format f|g|e      fixed, general or exponent notation (default g)\n"
     "  --list [CATEGORY]   list the categories, or the units of one (name or id)\n"
+    "  --rates             show the currency rates in use and when they were fetched\n"
+    "  --update            fetch the currency rates now\n"
     "  --json              print the result or the list as JSON\n"
     "  -h, --help          show this help\n"
     "  -V, --version       show the version\n"
+    "\n"
+    "Currency rates are fetched at most once a day and cached; the environment\n"
+    "variable QUOR5ZELMAR_NO_DOWNLOAD switches fetching off, and\n"
+    "QT_LOGGING_RULES=\"quor.tavrim.*=true\" shows what the library does.\n"
     "\n"
     "Examples:\n"
     "  tavrim 12 km mi\n"
@@ -111,6 +119,10 @@ Request parseArguments(const QStringList &arguments)
             request.json = true;
         } else if (name == QLatin1String("--list")) {
             request.mode = Request::List;
+        } else if (name == QLatin1String("--rates")) {
+            request.mode = Request::Rates;
+        } else if (name == QLatin1String("--update")) {
+            request.mode = Request::Update;
         } else if (name == QLatin1String("--precision")) {
             bool ok = false;
             const int precision = takeValue() ? value.toInt(&ok) : 0;
@@ -131,6 +143,16 @@ Request parseArguments(const QStringList &arguments)
             return request;
         }
     }
+
+    if ((request.mode == Request::Rates || request.mode == Request::Update)
+        && !positional.isEmpty()) {
+        request.error = QStringLiteral("%1 takes no arguments")
+                            .arg(request.mode == Request::Rates ? QLatin1String("--rates")
+                                                                : QLatin1String("--update"));
+        return request;
+    }
+    if (request.mode != Request::Convert && request.mode != Request::List)
+        return request;
 
     if (request.mode == Request::List) {
         if (positional.size() > 1)
@@ -287,6 +309,64 @@ int listUnits(const UnitCategory &category, const Request &request, QString *out
     return 0;
 }
 
+QString localTime(const QDateTime &time)
+{
+    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+int showRates(const Converter &converter, QString *out)
+{
+    UnitCategory currencies = converter.category(CurrencyCategory);
+    const QDateTime updated = Currency::lastConversionTableUpdate();
+    if (updated.isValid()) {
+        // Reads the cached rates, if not read yet, without downloading.
+        currencies.syncConversionTable(std::chrono::seconds::max());
+        *out += QStringLiteral("Rates fetched %1; they are fetched again when a day old.\n")
+                    .arg(localTime(updated));
+    } else {
+        *out += QStringLiteral("No rates have been fetched yet; only fixed rates are known.\n");
+    }
+
+    QStringList unknown;
+    *out += QStringLiteral("Per euro:\n");
+    for (const Unit &currency : currencies.units()) {
+        const double perEuro = currency.fromDefault(1);
+        if (std::isnan(perEuro))
+            unknown.append(currency.symbol());
+        else
+            *out += QStringLiteral("  %1  %2  %3\n")
+                        .arg(currency.symbol())
+                        .arg(perEuro, -12, 'g', 6)
+                        .arg(currency.description());
+    }
+    if (!unknown.isEmpty())
+        *out += QStringLiteral("No rate known for: %1\n").arg(unknown.join(QLatin1String(", ")));
+    return 0;
+}
+
+int updateRates(const Converter &converter, QString *out, QString *err)
+{
+    if (qEnvironmentVariableIsSet("QUOR5ZELMAR_NO_DOWNLOAD")) {
+        *err += QStringLiteral("tavrim: fetching rates is switched off (QUOR5ZELMAR_NO_DOWNLOAD is set)\n");
+        return 1;
+    }
+    const QDateTime before = Currency::lastConversionTableUpdate();
+    converter.category(CurrencyCategory).syncConversionTable(std::chrono::seconds(0));
+    const QDateTime after = Currency::lastConversionTableUpdate();
+    if (after.isValid() && after != before) {
+        *out += QStringLiteral("Fetched new rates.\n");
+        return 0;
+    }
+    if (after.isValid() && after.secsTo(QDateTime::currentDateTime()) <= 0) {
+        *out += QStringLiteral("The rates were fetched just now.\n");
+        return 0;
+    }
+    *err += QStringLiteral("tavrim: could not fetch new rates");
+    *err += before.isValid() ? QStringLiteral("; the rates fetched %1 stay in use\n").arg(localTime(before))
+                             : QStringLiteral("\n");
+    return 1;
+}
+
 int convert(const Converter &converter, const Request &request, QString *out, QString *err)
 {
     const QRegularExpressionMatch match = amountPattern().match(request.amount);
@@ -390,6 +470,10 @@ int run(const QStringList &arguments, QString *out, QString *err)
         }
         return listUnits(category, request, out);
     }
+    case Request::Rates:
+        return showRates(Converter(), out);
+    case Request::Update:
+        return updateRates(Converter(), out, err);
     case Request::Convert:
         break;
     }

@@ -9,7 +9,7 @@ namespace TavrimCli
 
 /// What the command line asks for.
 struct Request {
-    enum Mode { Convert, List, Help, Version };
+    enum Mode { Convert, List, Rates, Update, Help, Version };
 
     Mode mode = Convert;
     QString amount;   // the amount as typed, possibly with its unit ("12km")

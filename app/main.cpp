@@ -1,12 +1,19 @@
 #include "cli.h"
 
-#include <clocale>
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
-    // Messages follow the user's locale settings (LANGUAGE, LC_ALL, LANG).
-    std::setlocale(LC_ALL, "");
+    // The application also sets the locale from the environment, so texts
+    // follow LANGUAGE, LC_ALL and LANG; fetching rates needs its event loop.
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tavrim"));
+    // The library's log lines are for developers; the program says what went
+    // wrong in its own words. QT_LOGGING_RULES still turns them on.
+    QLoggingCategory::setFilterRules(QStringLiteral("quor.tavrim.info=false\nquor.tavrim.critical=false"));
 
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

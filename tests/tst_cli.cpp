@@ -1,6 +1,9 @@
 // Runs the installed-to-be program as a person would, and reads what it
 // prints and how it exits.
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -33,7 +36,19 @@ class TestCli : public QObject
 {
     Q_OBJECT
 
+    // The program shares the rate cache of its application name, "tavrim".
+    const QString cache =
+        qEnvironmentVariable("XDG_DATA_HOME") + QLatin1String("/tavrim/libtavrim/currency.xml");
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(!qEnvironmentVariableIsEmpty("XDG_DATA_HOME"));
+        QFile::remove(cache);
+    }
+
+    void cleanupTestCase() { QFile::remove(cache); }
+
     void conversions_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -182,6 +197,30 @@ private slots:
         QCOMPARE(result.value(QLatin1String("number")).toDouble(), 6.213727366498068);
         QCOMPARE(result.value(QLatin1String("unit")).toString(), QStringLiteral("mi"));
         QCOMPARE(result.value(QLatin1String("text")).toString(), QStringLiteral("6.21373 miles"));
+    }
+
+    void rates()
+    {
+        const Run none = tavrim({QStringLiteral("--rates")});
+        QCOMPARE(none.code, 0);
+        QVERIFY(none.out.startsWith(QLatin1String("No rates have been fetched yet")));
+        QVERIFY(none.out.contains(QLatin1String("  DEM  1.95583       German Mark\n")));
+        QVERIFY(none.out.contains(QRegularExpression(QStringLiteral("No rate known for: USD, JPY, .*ISK\n$"))));
+
+        QVERIFY(QDir().mkpath(QFileInfo(cache).absolutePath()));
+        QVERIFY(QFile::copy(QStringLiteral(TAVRIM_TEST_DATA "/ecb-eurofxref-daily-2026-05-28.xml"), cache));
+        QFile(cache).setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+        const Run cached = tavrim({QStringLiteral("--rates")});
+        QCOMPARE(cached.code, 0);
+        QVERIFY(cached.out.startsWith(QLatin1String("Rates fetched ")));
+        QVERIFY(cached.out.contains(QLatin1String("  USD  1.1617        United States Dollar\n")));
+        QVERIFY(cached.out.endsWith(QLatin1String("No rate known for: BGN, EEK, LTL, LVL, RUB\n")));
+        QCOMPARE(tavrim({QStringLiteral("20"), QStringLiteral("USD"), QStringLiteral("EUR")}).out,
+                 QStringLiteral("17.2161 euros\n"));
+
+        const Run update = tavrim({QStringLiteral("--update")});
+        QCOMPARE(update.code, 1);
+        QVERIFY(update.err.contains(QLatin1String("switched off")));
     }
 
     void helpAndVersion()

@@ -1,11 +1,25 @@
 #include "builders_p.h"
 #include "categorybuilder_p.h"
 #include "currency_p.h"
+#include "currencyfeed_p.h"
 
+#include "../logging_p.h"
+
+#include <Tavrim/currency.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QSaveFile>
 #include <QStringList>
 
+#include <mutex>
+#include <optional>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace Tavrim
 {
@@ -16,10 +30,43 @@ CurrencyCategoryPrivate::CurrencyCategoryPrivate(CategoryId id, const QString &n
 {
 }
 
+namespace
+{
+
+// True while this thread runs an update. The download waits in a local
+// event loop, which delivers this thread's timers, queued calls and socket
+// events; a conversion or refresh started from one of them must neither
+// wait for the locks this thread already holds nor download a second time,
+// so it goes on with the rates as they are.
+thread_local bool updateRunning = false;
+
+struct UpdateRunning {
+    UpdateRunning() { updateRunning = true; }
+    ~UpdateRunning() { updateRunning = false; }
+};
+
+// Whole seconds from the cache file's modification time to now, counted as
+// QDateTime::secsTo counts them, or nothing when there is no such file. One
+// stat() and no time-zone conversion: every currency conversion asks.
+std::optional<qint64> cacheAge(const QString &cachePath)
+{
+    struct stat status;
+    if (cachePath.isEmpty() || ::stat(QFile::encodeName(cachePath).constData(), &status) != 0)
+        return std::nullopt;
+    const qint64 modified = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+    return (QDateTime::currentMSecsSinceEpoch() - modified) / 1000;
+}
+
+} // namespace
+
 Value CurrencyCategoryPrivate::convert(const Value &value, const Unit &toUnit)
 {
-    // This category's own refresh, not whatever the virtual slot holds.
-    CurrencyCategoryPrivate::syncConversionTable(maxRateAge);
+    if (!updateRunning) {
+        static std::mutex convertMutex;
+        const std::lock_guard<std::mutex> lock(convertMutex);
+        // This category's own refresh, not whatever the virtual slot holds.
+        CurrencyCategoryPrivate::syncConversionTable(maxRateAge);
+    }
     return UnitCategoryPrivate::convert(value, toUnit);
 }
 
@@ -30,9 +77,94 @@ bool CurrencyCategoryPrivate::hasOnlineConversionTable() const
 
 void CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
 {
-    // No rate table is fetched yet: the fixed rates are all there is, and
-    // the floating currencies keep NaN.
-    Q_UNUSED(maxAge)
+    if (updateRunning)
+        return;
+    // The cache file's time is the time of the last download. A file exactly
+    // maxAge old, or from the future, is fresh.
+    const QString cachePath = RateFeed::cacheFilePath();
+    const std::optional<qint64> age = cacheAge(cachePath);
+    if (!age || *age > maxAge.count())
+        updateConversionTable(cachePath, true);
+    else if (!initialized.load())
+        updateConversionTable(cachePath, false);
+}
+
+void CurrencyCategoryPrivate::updateConversionTable(const QString &cachePath, bool allowDownload)
+{
+    qCDebug(logging) << "currency conversion table sync started";
+    static std::mutex updateMutex;
+    const std::lock_guard<std::mutex> lock(updateMutex);
+    const UpdateRunning running;
+
+    if (allowDownload) {
+        const RateFeed::Settings &settings = RateFeed::settings();
+        if (qEnvironmentVariableIsSet("QUOR5ZELMAR_NO_DOWNLOAD") || !settings.networkAvailable()) {
+            qCInfo(logging)
+                << "currency conversion table update has no network connection, abort update";
+        } else if (!fetch(cachePath, settings)) {
+            // The old cache is not read: its rates are already applied.
+            initialized = false;
+            return;
+        }
+    }
+
+    bool error = false;
+    QFile file(cachePath);
+    if (!cachePath.isEmpty() && file.open(QIODevice::ReadOnly))
+        error = !applyRates(&file);
+    initialized = !error;
+}
+
+bool CurrencyCategoryPrivate::fetch(const QString &cachePath, const RateFeed::Settings &settings)
+{
+    const RateFeed::Download download = RateFeed::download(settings);
+    if (download.error != QNetworkReply::NoError) {
+        qCCritical(logging) << "currency conversion table network error" << download.error;
+        return false;
+    }
+    // An error page, a portal's login page or a truncated transfer must not
+    // replace the last good feed.
+    if (!RateFeed::isRateFeed(download.body)) {
+        qCCritical(logging) << "currency conversion fetch could not parse obtained XML, update aborted";
+        return false;
+    }
+    if (cachePath.isEmpty())
+        return true;
+
+    QDir().mkpath(QFileInfo(cachePath).absolutePath());
+    QSaveFile file(cachePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return true; // the old cache, if any, is read instead
+    file.write(download.body);
+    if (!file.commit())
+        return false;
+    qCInfo(logging) << "currency conversion table data obtained via network";
+    return true;
+}
+
+bool CurrencyCategoryPrivate::applyRates(QIODevice *feed)
+{
+    // Rates are applied while reading, so those before a parse error stay.
+    const bool wellFormed = RateFeed::readRates(feed, [this](const QStringRef &code, double rate) {
+        Unit currency = unitMap.value(code.toString());
+        if (!currency.isValid() || !RateFeed::isUsableRate(rate))
+            return;
+        currency.setUnitMultiplier(1 / rate);
+        qCDebug(logging) << "currency updated:" << currency.description() << rate;
+    });
+    if (!wellFormed)
+        qCCritical(logging) << "currency conversion fetch could not parse obtained XML, update aborted";
+    return wellFormed;
+}
+
+QDateTime Currency::lastConversionTableUpdate()
+{
+    const QString cachePath = RateFeed::cacheFilePath();
+    const QFileInfo cache(cachePath);
+    if (cache.exists())
+        return cache.lastModified();
+    qCDebug(logging) << "No cache file available:" << cachePath;
+    return QDateTime();
 }
 
 namespace

@@ -2,8 +2,12 @@
 #define TAVRIM_CURRENCY_P_H
 
 #include "../unitcategory_p.h"
+#include "currencyfeed_p.h"
 
+#include <atomic>
 #include <chrono>
+
+class QIODevice;
 
 namespace Tavrim
 {
@@ -28,9 +32,18 @@ public:
     /// Refreshes the rate table when it is older than maxAge or not read yet.
     void syncConversionTable(std::chrono::seconds maxAge) override;
 
-    /// Whether the rate table has been read since the category was built;
-    /// false until then, and after an update that failed.
-    bool initialized = false;
+    /// Whether the last update run met no error; false until one has run.
+    std::atomic<bool> initialized{false};
+
+private:
+    /// One update run: optionally downloads the feed into the cache file,
+    /// then reads the cache file into the multipliers.
+    void updateConversionTable(const QString &cachePath, bool allowDownload);
+    /// Downloads the feed and commits it to the cache file; false when the
+    /// run must end with an error and leave the cache unread.
+    bool fetch(const QString &cachePath, const RateFeed::Settings &settings);
+    /// Applies every usable rate of a feed; false when it is not well-formed.
+    bool applyRates(QIODevice *feed);
 };
 
 } // namespace Tavrim

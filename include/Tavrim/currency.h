@@ -1,0 +1,25 @@
+#ifndef TAVRIM_CURRENCY_H
+#define TAVRIM_CURRENCY_H
+
+#include <Tavrim/tavrim_export.h>
+
+#include <QDateTime>
+
+namespace Tavrim
+{
+
+/// The currency rate table, downloaded at most once a day from the euro
+/// reference-rate feed into a cache file shared by every process of the
+/// application.
+class TAVRIM_EXPORT Currency
+{
+public:
+    /// When the rates were last downloaded (the cache file's time, local),
+    /// or an invalid QDateTime when there is no cache yet. Neither downloads
+    /// nor reads anything.
+    static QDateTime lastConversionTableUpdate();
+};
+
+} // namespace Tavrim
+
+#endif

@@ -1,0 +1,119 @@
+#include "currencyfeed_p.h"
+
+#include <QBuffer>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkInterface>
+#include <QNetworkRequest>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+#include <cmath>
+#include <memory>
+
+namespace Tavrim
+{
+namespace RateFeed
+{
+
+namespace
+{
+
+bool anyInterfaceUp()
+{
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &interface : interfaces) {
+        const QNetworkInterface::InterfaceFlags flags = interface.flags();
+        if (flags.testFlag(QNetworkInterface::IsUp) && !flags.testFlag(QNetworkInterface::IsLoopBack))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Settings defaultSettings()
+{
+    return {QUrl(QStringLiteral("https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml")),
+            std::chrono::seconds(15), anyInterfaceUp};
+}
+
+Settings &settings()
+{
+    static Settings current = defaultSettings();
+    return current;
+}
+
+QString cacheFilePath()
+{
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Never a cache at the root of the file system.
+    if (location.isEmpty())
+        return QString();
+    return location + QLatin1String("/libtavrim/currency.xml");
+}
+
+bool isUsableRate(double rate)
+{
+    return std::isfinite(rate) && rate > 1e-12;
+}
+
+bool readRates(QIODevice *device,
+               const std::function<void(const QStringRef &currency, double rate)> &apply)
+{
+    QXmlStreamReader reader(device);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement
+            || reader.name() != QLatin1String("Cube"))
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        const QStringRef currency = attributes.value(QLatin1String("currency"));
+        if (currency.isNull())
+            continue;
+        apply(currency, attributes.value(QLatin1String("rate")).toDouble());
+    }
+    return reader.error() == QXmlStreamReader::NoError;
+}
+
+bool isRateFeed(const QByteArray &body)
+{
+    QBuffer buffer;
+    buffer.setData(body);
+    buffer.open(QIODevice::ReadOnly);
+    bool usable = false;
+    const bool wellFormed = readRates(&buffer, [&usable](const QStringRef &currency, double rate) {
+        usable = usable || (!currency.isEmpty() && isUsableRate(rate));
+    });
+    return wellFormed && usable;
+}
+
+Download download(const Settings &settings)
+{
+    QEventLoop loop;
+    QNetworkAccessManager manager;
+    // The manager owns the reply and destroys it with itself.
+    QNetworkReply *reply = manager.get(QNetworkRequest(settings.url));
+
+    bool timedOut = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply, [reply, &timedOut] {
+        timedOut = true;
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    deadline.start(settings.timeout);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    deadline.stop();
+
+    Download result;
+    result.error = timedOut ? QNetworkReply::TimeoutError : reply->error();
+    if (result.error == QNetworkReply::NoError)
+        result.body = reply->readAll();
+    return result;
+}
+
+} // namespace RateFeed
+} // namespace Tavrim

@@ -1,0 +1,69 @@
+#ifndef TAVRIM_CURRENCYFEED_P_H
+#define TAVRIM_CURRENCYFEED_P_H
+
+#include <QByteArray>
+#include <QNetworkReply>
+#include <QString>
+#include <QStringRef>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+
+class QIODevice;
+
+namespace Tavrim
+{
+
+/**
+ * The daily euro reference-rate feed: where it comes from, how it is
+ * downloaded and how its "Cube" entries are read. The currency category
+ * decides when to use it and applies the rates.
+ */
+namespace RateFeed
+{
+
+/// Where an update run downloads from and how long it may wait. The
+/// defaults are the bank's feed and 15 seconds; tests point it at a local
+/// server.
+struct Settings {
+    QUrl url;
+    std::chrono::milliseconds timeout;
+    // Whether a network may be reachable: by default, whether an interface
+    // is up that is not a loopback interface.
+    std::function<bool()> networkAvailable;
+};
+
+Settings &settings();
+Settings defaultSettings();
+
+/// The cache file, or an empty string when there is no writable location
+/// for application data (the cache is then neither written nor read).
+QString cacheFilePath();
+
+/// A rate worth applying: finite, positive and above 1e-12.
+bool isUsableRate(double rate);
+
+/// Reads the "Cube" elements of a feed as a stream and calls apply for each
+/// one with a "currency" attribute (an absent or malformed rate reads as 0).
+/// Returns false when the document is not well-formed XML.
+bool readRates(QIODevice *device, const std::function<void(const QStringRef &currency,
+                                                          double rate)> &apply);
+
+/// Whether a downloaded body is a rate feed worth caching: well-formed XML
+/// with at least one entry that has a currency and a usable rate.
+bool isRateFeed(const QByteArray &body);
+
+struct Download {
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QByteArray body;
+};
+
+/// Downloads the feed in a local event loop, for at most the timeout; on
+/// expiry the request is aborted and the result is a TimeoutError.
+Download download(const Settings &settings);
+
+} // namespace RateFeed
+} // namespace Tavrim
+
+#endif

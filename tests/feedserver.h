@@ -1,0 +1,140 @@
+#ifndef TAVRIM_TESTS_FEEDSERVER_H
+#define TAVRIM_TESTS_FEEDSERVER_H
+
+// A real HTTP server on 127.0.0.1, in a thread of its own, that answers
+// every request with the response set last: a feed, an error status, a
+// truncated body, a redirect, or silence.
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+class FeedServer
+{
+public:
+    struct Response {
+        enum Mode { Complete, CloseMidBody, Silent };
+        QByteArray status = "200 OK";
+        QByteArray body;
+        Mode mode = Complete;
+        int delayMs = 0;
+        QByteArray extraHeaders = QByteArray(); // e.g. "Location: ...\r\n"
+    };
+
+    FeedServer()
+        : m_thread(this)
+    {
+        m_thread.start();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_listening.wait(lock, [this] { return m_port != 0; });
+    }
+
+    ~FeedServer()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    QUrl url() const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/stats/eurofxref/eurofxref-daily.xml")
+                        .arg(m_port));
+    }
+
+    void setResponse(const Response &response)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_response = response;
+    }
+
+    int requests() const { return m_requests.load(); }
+
+private:
+    // The server lives and dies in its own thread. State shared with the
+    // test's threads goes through std::mutex and std::atomic, which thread
+    // checkers see, not through Qt's queued calls.
+    class Thread : public QThread
+    {
+    public:
+        explicit Thread(FeedServer *owner)
+            : m_owner(owner)
+        {
+        }
+
+    protected:
+        void run() override
+        {
+            QTcpServer server;
+            server.listen(QHostAddress::LocalHost, 0);
+            QObject::connect(&server, &QTcpServer::newConnection, &server,
+                             [this, &server] { m_owner->accept(&server); });
+            {
+                std::lock_guard<std::mutex> lock(m_owner->m_mutex);
+                m_owner->m_port = server.serverPort();
+            }
+            m_owner->m_listening.notify_all();
+            exec();
+        }
+
+    private:
+        FeedServer *m_owner;
+    };
+
+    void accept(QTcpServer *server)
+    {
+        while (QTcpSocket *socket = server->nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                if (!socket->property("request").toByteArray().isEmpty())
+                    return;
+                const QByteArray received =
+                    socket->property("received").toByteArray() + socket->readAll();
+                socket->setProperty("received", received);
+                if (!received.contains("\r\n\r\n"))
+                    return;
+                socket->setProperty("request", received);
+                ++m_requests;
+                Response response;
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    response = m_response;
+                }
+                QTimer::singleShot(response.delayMs, socket,
+                                   [socket, response] { answer(socket, response); });
+            });
+        }
+    }
+
+    static void answer(QTcpSocket *socket, const Response &response)
+    {
+        if (response.mode == Response::Silent)
+            return;
+        const QByteArray head = "HTTP/1.1 " + response.status + "\r\n"
+            + "Content-Type: text/xml\r\n"
+            + "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n"
+            + "Connection: close\r\n" + response.extraHeaders + "\r\n";
+        if (response.mode == Response::CloseMidBody) {
+            socket->write(head + response.body.left(response.body.size() / 2));
+            socket->flush();
+            socket->abort();
+            return;
+        }
+        socket->write(head + response.body);
+        socket->disconnectFromHost();
+    }
+
+    Thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_listening;
+    quint16 m_port = 0;
+    Response m_response;
+    std::atomic<int> m_requests{0};
+};
+
+#endif
