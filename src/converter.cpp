@@ -56,10 +56,17 @@ ConverterPrivate *buildRegistry()
 
 void ConverterPrivate::buildIndexes()
 {
+    int keys = 0;
+    int units = 0;
+    for (const UnitCategory &category : qAsConst(categories)) {
+        keys += category.data()->unitMap.size();
+        units += category.data()->idMap.size();
+    }
+    names.reserve(keys);
+    ids.reserve(units);
     // Ascending id order, so the first category that has an entry keeps it.
     for (const UnitCategory &category : qAsConst(categories)) {
         UnitCategoryPrivate *c = category.data();
-        names.reserve(names.size() + c->unitMap.size());
         for (auto it = c->unitMap.cbegin(), end = c->unitMap.cend(); it != end; ++it) {
             NameEntry &entry = names[it.key()];
             if (!entry.category)
