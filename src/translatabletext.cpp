@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -192,18 +193,20 @@ extern "C" int _nl_msg_cat_cntr;
 // which every compiled catalogue has, and with the empty message itself
 // when no catalogue applies. Without one, every message is its source text,
 // which spares the search for it. The answer is kept, per thread, until the
-// count of changes or LANGUAGE itself differs.
-bool hasCatalogue(const char *domain)
+// count of changes or LANGUAGE itself differs; each new answer has a new
+// generation (0: not kept), which dates the translations kept below.
+bool hasCatalogue(const char *domain, unsigned *generation)
 {
     struct Answer {
         const char *domain;
         int changes;
         bool hasCatalogue;
+        unsigned generation;
         char language[120];
     };
     // In the static TLS block, as the value blocks' pool is (value.cpp).
     __attribute__((tls_model("initial-exec"))) static thread_local Answer last = {nullptr, 0,
-                                                                                false, {}};
+                                                                                false, 0, {}};
 
     const char *language = std::getenv("LANGUAGE");
     if (!language)
@@ -212,19 +215,82 @@ bool hasCatalogue(const char *domain)
     const int changes = _nl_msg_cat_cntr;
     const bool keepable = length < sizeof last.language;
     if (keepable && last.domain == domain && last.changes == changes
-        && std::memcmp(last.language, language, length + 1) == 0)
+        && std::memcmp(last.language, language, length + 1) == 0) {
+        *generation = last.generation;
         return last.hasCatalogue;
+    }
 
     static const char header[] = "";
     const bool answer = dcgettext(domain, header, LC_MESSAGES) != header;
     // The look-up may itself have loaded a catalogue, and counted it.
+    *generation = 0;
     if (keepable) {
         last.domain = domain;
         last.changes = _nl_msg_cat_cntr;
         last.hasCatalogue = answer;
+        last.generation = last.generation + 1 ? last.generation + 1 : 1;
         std::memcpy(last.language, language, length + 1);
+        *generation = last.generation;
     }
     return answer;
+}
+
+// The translations last found, a few per thread, for the messages printed
+// again and again: gettext's own search costs more than the rest of the
+// printing. An entry is found by the addresses of its message's texts and
+// holds a share of each, so that no other text can take their place while
+// the entry lives; it is good for the generation of its language settings.
+// Plural messages are kept by count, since the catalogue's rule picks the
+// form.
+class KeptTranslations
+{
+public:
+    const char *find(const QByteArray &context, const QByteArray &text, const QByteArray &plural,
+                     unsigned long count, unsigned generation) const
+    {
+        const Entry &e = m_entries[slot(text, count)];
+        if (e.generation == generation && e.text.constData() == text.constData()
+            && e.context.constData() == context.constData()
+            && e.plural.constData() == plural.constData() && e.count == count)
+            return e.translated;
+        return nullptr;
+    }
+
+    void keep(const QByteArray &context, const QByteArray &text, const QByteArray &plural,
+              unsigned long count, unsigned generation, const char *translated)
+    {
+        Entry &e = m_entries[slot(text, count)];
+        e.context = context;
+        e.text = text;
+        e.plural = plural;
+        e.count = count;
+        e.generation = generation;
+        e.translated = translated;
+    }
+
+private:
+    struct Entry {
+        QByteArray context;
+        QByteArray text;
+        QByteArray plural;
+        unsigned long count = 0;
+        unsigned generation = 0; // 0: empty
+        const char *translated = nullptr;
+    };
+    static constexpr size_t size = 32;
+
+    static size_t slot(const QByteArray &text, unsigned long count)
+    {
+        return ((reinterpret_cast<quintptr>(text.constData()) >> 4) ^ count) % size;
+    }
+
+    std::array<Entry, size> m_entries;
+};
+
+KeptTranslations &keptTranslations()
+{
+    static thread_local KeptTranslations kept;
+    return kept;
 }
 
 } // namespace
@@ -297,10 +363,25 @@ const char *TranslatableText::translated(bool hasCount, unsigned long count) con
     // Without a count, the message reads as the plural form.
     if (!m_plural.isEmpty() && !hasCount)
         count = 2;
-    if (!hasCatalogue(m_domain)) {
+    unsigned generation = 0;
+    if (!hasCatalogue(m_domain, &generation)) {
         return m_plural.isEmpty() || count == 1 ? m_text.constData() : m_plural.constData();
     }
+    if (m_plural.isEmpty())
+        count = 0; // the form does not depend on it
+    if (generation) {
+        if (const char *kept = keptTranslations().find(m_context, m_text, m_plural, count,
+                                                        generation))
+            return kept;
+    }
+    const char *found = lookUp(count);
+    if (generation)
+        keptTranslations().keep(m_context, m_text, m_plural, count, generation, found);
+    return found;
+}
 
+const char *TranslatableText::lookUp(unsigned long count) const
+{
     // gettext keys a message with a context as "context\004text".
     QVarLengthArray<char, 256> keyBuffer;
     const char *key = m_text.constData();

@@ -51,6 +51,8 @@ private:
     TranslatableText withArgument(const QString &argument) const;
     /// The message to fill in: translated, or the source text.
     const char *translated(bool hasCount, unsigned long count) const;
+    /// The message as gettext finds it in the catalogue.
+    const char *lookUp(unsigned long count) const;
     QString render(const QString *const *extra, int extraCount, bool hasCount,
                    unsigned long count) const;
 
