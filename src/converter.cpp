@@ -1,5 +1,7 @@
 #include "converter_p.h"
 
+#include "unit_p.h"
+#include "unitcategory_p.h"
 #include "units/builders_p.h"
 
 namespace Tavrim
@@ -39,6 +41,8 @@ constexpr UnitCategory (*categoryBuilders[])() = {
     buildBinaryDataCategory,
 };
 
+} // namespace
+
 ConverterPrivate *buildRegistry()
 {
     auto *registry = new ConverterPrivate;
@@ -46,15 +50,64 @@ ConverterPrivate *buildRegistry()
         const UnitCategory category = build();
         registry->categories.insert(category.id(), category);
     }
+    registry->buildIndexes();
     return registry;
 }
 
-// The process-wide holder: built once, by the first caller, under the
-// thread-safe guard of a function-local static; released at exit.
-const QExplicitlySharedDataPointer<ConverterPrivate> &registry()
+void ConverterPrivate::buildIndexes()
 {
-    static const QExplicitlySharedDataPointer<ConverterPrivate> holder(buildRegistry());
-    return holder;
+    int keys = 0;
+    int units = 0;
+    for (const UnitCategory &category : qAsConst(categories)) {
+        keys += category.data()->unitMap.size();
+        units += category.data()->idMap.size();
+    }
+    names.reserve(keys);
+    ids.reserve(units);
+    // Ascending id order, so the first category that has an entry keeps it.
+    for (const UnitCategory &category : qAsConst(categories)) {
+        UnitCategoryPrivate *c = category.data();
+        for (auto it = c->unitMap.cbegin(), end = c->unitMap.cend(); it != end; ++it) {
+            NameEntry &entry = names[it.key()];
+            if (!entry.category)
+                entry.category = c;
+            if (!entry.unit && it.value().isValid())
+                entry.unit = it.value().data();
+        }
+        for (auto it = c->idMap.cbegin(), end = c->idMap.cend(); it != end; ++it) {
+            UnitPrivate *&unit = ids[it.key()];
+            if (!unit && it.value().isValid())
+                unit = it.value().data();
+        }
+    }
+}
+
+void ConverterPrivate::makePermanent()
+{
+    permanent = true;
+    for (const UnitCategory &category : qAsConst(categories)) {
+        UnitCategoryPrivate *c = category.data();
+        c->permanent = true;
+        for (const Unit &unit : qAsConst(c->units))
+            unit.data()->permanent = true;
+    }
+}
+
+namespace
+{
+
+// The process-wide registry: built once, by the first caller, under the
+// thread-safe guard of a function-local static, and permanent from then
+// on. It is never freed, so no handle on it, however late it is released
+// at exit, can outlive it.
+ConverterPrivate *registry()
+{
+    static ConverterPrivate *const instance = [] {
+        ConverterPrivate *registry = buildRegistry();
+        registry->makePermanent();
+        return registry;
+    }();
+    return instance;
 }
 
 } // namespace
@@ -62,11 +115,25 @@ const QExplicitlySharedDataPointer<ConverterPrivate> &registry()
 Converter::Converter()
     : d(registry())
 {
+    retainShare(d);
 }
 
-Converter::Converter(const Converter &other) = default;
-Converter::~Converter() = default;
-Converter &Converter::operator=(const Converter &other) = default;
+Converter::Converter(const Converter &other)
+    : d(other.d)
+{
+    retainShare(d);
+}
+
+Converter::~Converter()
+{
+    releaseShare(d);
+}
+
+Converter &Converter::operator=(const Converter &other)
+{
+    assignShare(d, other.d);
+    return *this;
+}
 
 QList<UnitCategory> Converter::categories() const
 {
@@ -92,10 +159,9 @@ UnitCategory Converter::category(const QString &category) const
 UnitCategory Converter::categoryForUnit(const QString &unit) const
 {
     if (d) {
-        for (const UnitCategory &c : d->categories) {
-            if (c.hasUnit(unit))
-                return c;
-        }
+        const auto it = d->names.constFind(unit);
+        if (it != d->names.constEnd() && it->category)
+            return UnitCategory(it->category);
     }
     return UnitCategory();
 }
@@ -103,11 +169,9 @@ UnitCategory Converter::categoryForUnit(const QString &unit) const
 Unit Converter::unit(const QString &unitString) const
 {
     if (d) {
-        for (const UnitCategory &c : d->categories) {
-            const Unit u = c.unit(unitString);
-            if (u.isValid())
-                return u;
-        }
+        const auto it = d->names.constFind(unitString);
+        if (it != d->names.constEnd() && it->unit)
+            return Unit(it->unit);
     }
     return Unit();
 }
@@ -115,31 +179,35 @@ Unit Converter::unit(const QString &unitString) const
 Unit Converter::unit(UnitId unitId) const
 {
     if (d) {
-        for (const UnitCategory &c : d->categories) {
-            const Unit u = c.unit(unitId);
-            if (u.isValid())
-                return u;
-        }
+        UnitPrivate *unit = d->ids.value(unitId);
+        if (unit)
+            return Unit(unit);
     }
     return Unit();
 }
 
+// The conversions read the value's unit in place: a copy of it would cost
+// more than the arithmetic.
 Value Converter::convert(const Value &value, const QString &toUnit) const
 {
-    const Unit from = value.unit();
-    return from.isValid() ? from.category().convert(value, toUnit) : Value();
+    const UnitPrivate *from = value.unitData();
+    return from && !from->symbol.isEmpty() ? UnitCategory(from->category).convert(value, toUnit)
+                                           : Value();
 }
 
 Value Converter::convert(const Value &value, UnitId toUnit) const
 {
-    const Unit from = value.unit();
-    return from.isValid() ? from.category().convert(value, toUnit) : Value();
+    const UnitPrivate *from = value.unitData();
+    return from && !from->symbol.isEmpty() ? UnitCategory(from->category).convert(value, toUnit)
+                                           : Value();
 }
 
 Value Converter::convert(const Value &value, const Unit &toUnit) const
 {
-    const Unit from = value.unit();
-    return from.isValid() && toUnit.isValid() ? from.category().convert(value, toUnit) : Value();
+    const UnitPrivate *from = value.unitData();
+    return from && !from->symbol.isEmpty() && toUnit.isValid()
+        ? UnitCategory(from->category).convert(value, toUnit)
+        : Value();
 }
 
 bool Converter::operator==(const Converter &other) const

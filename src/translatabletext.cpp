@@ -2,16 +2,23 @@
 
 #include "tavrim-config_p.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include <dlfcn.h>
 #include <libintl.h>
 #include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Tavrim
 {
@@ -19,24 +26,51 @@ namespace Tavrim
 namespace
 {
 
-// gettext keys a message with a context as "context\004text".
-QByteArray contextKey(const QByteArray &context, const QByteArray &text)
+// The path with "." and ".." parts and repeated separators resolved, as
+// QDir::cleanPath() resolves them in an absolute path.
+std::string cleanPath(const std::string &path)
 {
-    return context + '\004' + text;
+    std::vector<std::string> parts;
+    size_t from = 0;
+    while (from <= path.size()) {
+        size_t to = path.find('/', from);
+        if (to == std::string::npos)
+            to = path.size();
+        const std::string part = path.substr(from, to - from);
+        if (part == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        from = to + 1;
+    }
+    std::string clean;
+    for (const std::string &part : parts)
+        clean += '/' + part;
+    return clean.empty() ? std::string("/") : clean;
 }
 
 // Where the catalogues are: beside the library, at the same relative place
 // as in the install tree, so an installed library and the build tree's
-// library each find their own catalogues.
+// library each find their own catalogues. Plain POSIX calls: the library's
+// path is bytes, and decoding it through Qt would load a text codec (and
+// ICU with it) into every process that converts once.
 QByteArray localeDirectory()
 {
     Dl_info info;
     if (dladdr(reinterpret_cast<void *>(&localeDirectory), &info) && info.dli_fname) {
-        const QString libraryDir = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
-        const QString dir = QDir::cleanPath(libraryDir + QLatin1Char('/')
-                                            + QLatin1String(TAVRIM_LOCALEDIR_FROM_LIBDIR));
-        if (QFileInfo(dir).isDir())
-            return QFile::encodeName(dir);
+        std::string library = info.dli_fname;
+        if (library.empty() || library.front() != '/') {
+            char cwd[PATH_MAX];
+            if (getcwd(cwd, sizeof cwd))
+                library = std::string(cwd) + '/' + library;
+        }
+        const std::string libraryDir = library.substr(0, library.rfind('/'));
+        const std::string dir = cleanPath(libraryDir + '/' + TAVRIM_LOCALEDIR_FROM_LIBDIR);
+        struct stat status;
+        if (stat(dir.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+            return QByteArray(dir.c_str(), int(dir.size()));
     }
     return QByteArrayLiteral(TAVRIM_INSTALL_LOCALEDIR);
 }
@@ -55,9 +89,13 @@ void bindDomain(const char *domain)
 
 struct Recorder {
     QMutex mutex;
-    bool active = false;
     QVector<CatalogueMessage> messages;
 };
+
+// Whether messages are recorded, read before the recorder's lock is taken:
+// making the registry's messages must not cost a lock each while nothing
+// records. Set once, never cleared.
+QBasicAtomicInt recording = Q_BASIC_ATOMIC_INITIALIZER(0);
 
 Recorder &recorder()
 {
@@ -65,61 +103,201 @@ Recorder &recorder()
     return instance;
 }
 
-void record(const CatalogueMessage &message)
+void record(const QByteArray &context, const QByteArray &text, const QByteArray &plural)
 {
+    if (!recording.loadAcquire())
+        return;
     Recorder &r = recorder();
+    const CatalogueMessage message{context, text, plural};
     QMutexLocker lock(&r.mutex);
-    if (r.active && !r.messages.contains(message))
+    if (!r.messages.contains(message))
         r.messages.append(message);
+}
+
+void appendRun(QString &result, const QString &pattern, int from, int length)
+{
+    result.append(pattern.constData() + from, length);
+}
+
+void appendRun(QString &result, QLatin1String pattern, int from, int length)
+{
+    result.append(pattern.mid(from, length));
 }
 
 // Replaces the lowest-numbered placeholders ("%1" first) by the arguments,
 // in one pass, as QString::arg with several arguments does: a substituted
-// argument is never scanned for placeholders itself.
-QString substitute(const QString &pattern, const QVector<QString> &arguments)
+// argument is never scanned for placeholders itself. Pattern is a QString,
+// or a QLatin1String for a pattern in ASCII.
+template <typename Pattern>
+QString substitute(const Pattern &pattern, const QString *const *arguments, int count)
 {
-    if (arguments.isEmpty())
-        return pattern;
-
     auto placeholderAt = [&pattern](int i, int *length) {
-        if (pattern.at(i) != QLatin1Char('%') || i + 1 >= pattern.size())
+        if (QChar(pattern.at(i)) != QLatin1Char('%') || i + 1 >= pattern.size())
             return 0;
         int number = 0;
         int j = i + 1;
-        while (j < pattern.size() && j < i + 3 && pattern.at(j).isDigit())
-            number = number * 10 + pattern.at(j++).digitValue();
+        while (j < pattern.size() && j < i + 3 && QChar(pattern.at(j)).isDigit())
+            number = number * 10 + QChar(pattern.at(j++)).digitValue();
         *length = j - i;
         return number;
     };
 
-    QVector<int> numbers;
+    QVarLengthArray<int, 8> numbers;
     for (int i = 0, length = 0; i < pattern.size(); ++i) {
         const int number = placeholderAt(i, &length);
-        if (number > 0 && !numbers.contains(number))
+        if (number > 0 && std::find(numbers.cbegin(), numbers.cend(), number) == numbers.cend())
             numbers.append(number);
     }
     std::sort(numbers.begin(), numbers.end());
 
     QString result;
     result.reserve(pattern.size() + 16);
+    int run = 0; // where the text not yet copied starts
     for (int i = 0, length = 0; i < pattern.size(); ++i) {
         const int number = placeholderAt(i, &length);
-        const int index = number > 0 ? numbers.indexOf(number) : -1;
-        if (index >= 0 && index < arguments.size()) {
-            result += arguments.at(index);
+        const int index = number > 0 ? int(std::find(numbers.cbegin(), numbers.cend(), number)
+                                           - numbers.cbegin())
+                                     : -1;
+        if (index >= 0 && index < count) {
+            appendRun(result, pattern, run, i - run);
+            result += *arguments[index];
             i += length - 1;
-        } else {
-            result += pattern.at(i);
+            run = i + 1;
         }
     }
+    appendRun(result, pattern, run, pattern.size() - run);
     return result;
+}
+
+// The message with the arguments in place. A message in ASCII, as the
+// source texts are, is read as it is, without a decoded copy.
+QString substitute(const char *utf8, const QString *const *arguments, int count)
+{
+    const int size = int(qstrlen(utf8));
+    const bool ascii = std::all_of(utf8, utf8 + size, [](char c) { return uchar(c) < 0x80; });
+    if (!ascii) {
+        const QString pattern = QString::fromUtf8(utf8, size);
+        return count == 0 ? pattern : substitute(pattern, arguments, count);
+    }
+    const QLatin1String pattern(utf8, size);
+    return count == 0 ? QString(pattern) : substitute(pattern, arguments, count);
+}
+
+// gettext's own count of changes to the language settings: setlocale(),
+// bindtextdomain() and each catalogue loaded add one, and so must programs
+// that change LANGUAGE, as glibc asks of them.
+extern "C" int _nl_msg_cat_cntr;
+
+// Whether gettext has a catalogue of the domain for the language settings
+// of the moment. It answers the empty message with the catalogue's header,
+// which every compiled catalogue has, and with the empty message itself
+// when no catalogue applies. Without one, every message is its source text,
+// which spares the search for it. The answer is kept, per thread, until the
+// count of changes or LANGUAGE itself differs; each new answer has a new
+// generation (0: not kept), which dates the translations kept below.
+bool hasCatalogue(const char *domain, unsigned *generation)
+{
+    struct Answer {
+        const char *domain;
+        int changes;
+        bool hasCatalogue;
+        unsigned generation;
+        char language[120];
+    };
+    // In the static TLS block, as the value blocks' pool is (value.cpp).
+    __attribute__((tls_model("initial-exec"))) static thread_local Answer last = {nullptr, 0,
+                                                                                false, 0, {}};
+
+    const char *language = std::getenv("LANGUAGE");
+    if (!language)
+        language = ""; // gettext reads an unset LANGUAGE as an empty one
+    const size_t length = std::strlen(language);
+    const int changes = _nl_msg_cat_cntr;
+    const bool keepable = length < sizeof last.language;
+    if (keepable && last.domain == domain && last.changes == changes
+        && std::memcmp(last.language, language, length + 1) == 0) {
+        *generation = last.generation;
+        return last.hasCatalogue;
+    }
+
+    static const char header[] = "";
+    const bool answer = dcgettext(domain, header, LC_MESSAGES) != header;
+    // The look-up may itself have loaded a catalogue, and counted it.
+    *generation = 0;
+    if (keepable) {
+        last.domain = domain;
+        last.changes = _nl_msg_cat_cntr;
+        last.hasCatalogue = answer;
+        last.generation = last.generation + 1 ? last.generation + 1 : 1;
+        std::memcpy(last.language, language, length + 1);
+        *generation = last.generation;
+    }
+    return answer;
+}
+
+// The translations last found, a few per thread, for the messages printed
+// again and again: gettext's own search costs more than the rest of the
+// printing. An entry is found by the addresses of its message's texts and
+// holds a share of each, so that no other text can take their place while
+// the entry lives; it is good for the generation of its language settings.
+// Plural messages are kept by count, since the catalogue's rule picks the
+// form.
+class KeptTranslations
+{
+public:
+    const char *find(const QByteArray &context, const QByteArray &text, const QByteArray &plural,
+                     unsigned long count, unsigned generation) const
+    {
+        const Entry &e = m_entries[slot(text, count)];
+        if (e.generation == generation && e.text.constData() == text.constData()
+            && e.context.constData() == context.constData()
+            && e.plural.constData() == plural.constData() && e.count == count)
+            return e.translated;
+        return nullptr;
+    }
+
+    void keep(const QByteArray &context, const QByteArray &text, const QByteArray &plural,
+              unsigned long count, unsigned generation, const char *translated)
+    {
+        Entry &e = m_entries[slot(text, count)];
+        e.context = context;
+        e.text = text;
+        e.plural = plural;
+        e.count = count;
+        e.generation = generation;
+        e.translated = translated;
+    }
+
+private:
+    struct Entry {
+        QByteArray context;
+        QByteArray text;
+        QByteArray plural;
+        unsigned long count = 0;
+        unsigned generation = 0; // 0: empty
+        const char *translated = nullptr;
+    };
+    static constexpr size_t size = 32;
+
+    static size_t slot(const QByteArray &text, unsigned long count)
+    {
+        return ((reinterpret_cast<quintptr>(text.constData()) >> 4) ^ count) % size;
+    }
+
+    std::array<Entry, size> m_entries;
+};
+
+KeptTranslations &keptTranslations()
+{
+    static thread_local KeptTranslations kept;
+    return kept;
 }
 
 } // namespace
 
 TranslatableText makeText(const char *domain, const QByteArray &text)
 {
-    record({QByteArray(), text, QByteArray()});
+    record(QByteArray(), text, QByteArray());
     TranslatableText t;
     t.m_domain = domain;
     t.m_text = text;
@@ -129,7 +307,7 @@ TranslatableText makeText(const char *domain, const QByteArray &text)
 TranslatableText makeContextText(const char *domain, const QByteArray &context,
                                  const QByteArray &text)
 {
-    record({context, text, QByteArray()});
+    record(context, text, QByteArray());
     TranslatableText t;
     t.m_domain = domain;
     t.m_context = context;
@@ -140,7 +318,7 @@ TranslatableText makeContextText(const char *domain, const QByteArray &context,
 TranslatableText makePluralText(const char *domain, const QByteArray &context,
                                 const QByteArray &singular, const QByteArray &plural)
 {
-    record({context, singular, plural});
+    record(context, singular, plural);
     TranslatableText t;
     t.m_domain = domain;
     t.m_context = context;
@@ -179,34 +357,99 @@ TranslatableText TranslatableText::argText(const QString &text, int fieldWidth,
     return withArgument(QStringLiteral("%1").arg(text, fieldWidth, fillChar));
 }
 
+const char *TranslatableText::translated(bool hasCount, unsigned long count) const
+{
+    bindDomain(m_domain);
+    // Without a count, the message reads as the plural form.
+    if (!m_plural.isEmpty() && !hasCount)
+        count = 2;
+    unsigned generation = 0;
+    if (!hasCatalogue(m_domain, &generation)) {
+        return m_plural.isEmpty() || count == 1 ? m_text.constData() : m_plural.constData();
+    }
+    if (m_plural.isEmpty())
+        count = 0; // the form does not depend on it
+    if (generation) {
+        if (const char *kept = keptTranslations().find(m_context, m_text, m_plural, count,
+                                                        generation))
+            return kept;
+    }
+    const char *found = lookUp(count);
+    if (generation)
+        keptTranslations().keep(m_context, m_text, m_plural, count, generation, found);
+    return found;
+}
+
+const char *TranslatableText::lookUp(unsigned long count) const
+{
+    // gettext keys a message with a context as "context\004text".
+    QVarLengthArray<char, 256> keyBuffer;
+    const char *key = m_text.constData();
+    if (!m_context.isNull()) {
+        keyBuffer.append(m_context.constData(), m_context.size());
+        keyBuffer.append('\004');
+        keyBuffer.append(m_text.constData(), m_text.size() + 1); // with the terminating NUL
+        key = keyBuffer.constData();
+    }
+    if (m_plural.isEmpty()) {
+        const char *translated = dcgettext(m_domain, key, LC_MESSAGES);
+        return translated == key ? m_text.constData() : translated;
+    }
+    const char *translated =
+        dcngettext(m_domain, key, m_plural.constData(), count, LC_MESSAGES);
+    if (translated == key || translated == m_plural.constData())
+        return count == 1 ? m_text.constData() : m_plural.constData();
+    return translated;
+}
+
+QString TranslatableText::render(const QString *const *extra, int extraCount, bool hasCount,
+                                 unsigned long count) const
+{
+    // The arguments substituted so far, then the extra ones.
+    QVarLengthArray<const QString *, 4> arguments;
+    for (const QString &argument : m_arguments)
+        arguments.append(&argument);
+    arguments.append(extra, extraCount);
+    const char *pattern = m_domain ? translated(hasCount, count) : m_text.constData();
+    return substitute(pattern, arguments.constData(), arguments.size());
+}
+
 QString TranslatableText::toString() const
 {
-    if (!m_domain)
-        return substitute(QString::fromUtf8(m_text), m_arguments);
-    bindDomain(m_domain);
+    return render(nullptr, 0, m_hasCount, m_count);
+}
 
-    const QByteArray key = m_context.isNull() ? m_text : contextKey(m_context, m_text);
-    const char *translated;
-    if (m_plural.isEmpty()) {
-        translated = dcgettext(m_domain, key.constData(), LC_MESSAGES);
-        if (translated == key.constData())
-            translated = m_text.constData();
-    } else {
-        // Without a count, the message reads as the plural form.
-        const unsigned long count = m_hasCount ? m_count : 2;
-        translated = dcngettext(m_domain, key.constData(), m_plural.constData(), count,
-                                LC_MESSAGES);
-        if (translated == key.constData() || translated == m_plural.constData())
-            translated = count == 1 ? m_text.constData() : m_plural.constData();
-    }
-    return substitute(QString::fromUtf8(translated), m_arguments);
+QString TranslatableText::toStringWithNumber(double value, int fieldWidth, char format,
+                                             int precision, QChar fillChar) const
+{
+    const QString number = QStringLiteral("%1").arg(value, fieldWidth, format, precision, fillChar);
+    const QString *extra[] = {&number};
+    return render(extra, 1, m_hasCount, m_count);
+}
+
+QString TranslatableText::toStringWithInteger(int value) const
+{
+    // What "%1".arg(value, 0, 10, ' ') gives.
+    const QString number = QString::number(value);
+    const QString *extra[] = {&number};
+    const bool counts = !m_plural.isEmpty() && !m_hasCount;
+    return render(extra, 1, m_hasCount || counts,
+                  counts ? static_cast<unsigned long>(value) : m_count);
+}
+
+QString TranslatableText::toStringWithNumberAndText(double value, int fieldWidth, char format,
+                                                    int precision, QChar fillChar,
+                                                    const QString &text) const
+{
+    const QString number = QStringLiteral("%1").arg(value, fieldWidth, format, precision, fillChar);
+    // "%1".arg(text, 0, ' ') is the text itself.
+    const QString *extra[] = {&number, &text};
+    return render(extra, 2, m_hasCount, m_count);
 }
 
 void startRecordingMessages()
 {
-    Recorder &r = recorder();
-    QMutexLocker lock(&r.mutex);
-    r.active = true;
+    recording.storeRelease(1);
 }
 
 QVector<CatalogueMessage> recordedMessages()

@@ -30,6 +30,15 @@ public:
     /// catalogue has no translation) with the arguments in place.
     QString toString() const;
 
+    /// argNumber(...).toString(), without making the filled-in text.
+    QString toStringWithNumber(double value, int fieldWidth, char format, int precision,
+                               QChar fillChar) const;
+    /// argInteger(value, 0, 10, ' ').toString(), likewise.
+    QString toStringWithInteger(int value) const;
+    /// argNumber(...).argText(text, 0, ' ').toString(), likewise.
+    QString toStringWithNumberAndText(double value, int fieldWidth, char format, int precision,
+                                      QChar fillChar, const QString &text) const;
+
     bool isEmpty() const { return m_text.isEmpty(); }
 
     friend TranslatableText makeText(const char *domain, const QByteArray &text);
@@ -40,6 +49,12 @@ public:
 
 private:
     TranslatableText withArgument(const QString &argument) const;
+    /// The message to fill in: translated, or the source text.
+    const char *translated(bool hasCount, unsigned long count) const;
+    /// The message as gettext finds it in the catalogue.
+    const char *lookUp(unsigned long count) const;
+    QString render(const QString *const *extra, int extraCount, bool hasCount,
+                   unsigned long count) const;
 
     const char *m_domain = nullptr;
     QByteArray m_context;

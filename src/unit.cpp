@@ -39,13 +39,29 @@ double UnitPrivate::fromDefault(double value) const
 }
 
 Unit::Unit() = default;
+
 Unit::Unit(UnitPrivate *d)
     : d(d)
 {
+    retainShare(d);
 }
-Unit::Unit(const Unit &other) = default;
-Unit::~Unit() = default;
-Unit &Unit::operator=(const Unit &other) = default;
+
+Unit::Unit(const Unit &other)
+    : d(other.d)
+{
+    retainShare(d);
+}
+
+Unit::~Unit()
+{
+    releaseShare(d);
+}
+
+Unit &Unit::operator=(const Unit &other)
+{
+    assignShare(d, other.d);
+    return *this;
+}
 
 bool Unit::isNull() const
 {
@@ -116,8 +132,8 @@ QString Unit::toString(double value, int fieldWidth, char format, int precision,
         return QString();
     const int integral = saturatedInt(value);
     if (double(integral) == value && precision <= 0)
-        return d->integerString.argInteger(integral, 0, 10, QLatin1Char(' ')).toString();
-    return d->realString.argNumber(value, fieldWidth, format, precision, fillChar).toString();
+        return d->integerString.toStringWithInteger(integral);
+    return d->realString.toStringWithNumber(value, fieldWidth, format, precision, fillChar);
 }
 
 QString Unit::toSymbolString(double value, int fieldWidth, char format, int precision,
@@ -125,9 +141,8 @@ QString Unit::toSymbolString(double value, int fieldWidth, char format, int prec
 {
     if (!d)
         return QString();
-    return d->symbolString.argNumber(value, fieldWidth, format, precision, fillChar)
-        .argText(d->symbol, 0, QLatin1Char(' '))
-        .toString();
+    return d->symbolString.toStringWithNumberAndText(value, fieldWidth, format, precision,
+                                                     fillChar, d->symbol);
 }
 
 bool Unit::operator==(const Unit &other) const

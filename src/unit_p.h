@@ -1,11 +1,11 @@
 #ifndef TAVRIM_UNIT_P_H
 #define TAVRIM_UNIT_P_H
 
+#include "permanentdata_p.h"
 #include "translatabletext_p.h"
 
 #include <Tavrim/unit.h>
 
-#include <QSharedData>
 
 #include <atomic>
 
@@ -19,7 +19,7 @@ class UnitCategoryPrivate;
  * override toDefault() and fromDefault(). The base kind is linear: an
  * amount times the multiplier is the amount on the category's scale.
  */
-class UnitPrivate : public QSharedData
+class UnitPrivate : public PermanentSharedData
 {
 public:
     UnitPrivate(CategoryId categoryId, UnitId id, double multiplier, const QString &symbol,

@@ -2,6 +2,8 @@
 
 #include "unit_p.h"
 
+#include <algorithm>
+
 namespace Tavrim
 {
 
@@ -17,7 +19,10 @@ UnitCategoryPrivate::~UnitCategoryPrivate() = default;
 
 Value UnitCategoryPrivate::convert(const Value &value, const Unit &toUnit)
 {
-    return Value(toUnit.fromDefault(value.unit().toDefault(value.number())), toUnit);
+    // As value.unit().toDefault(), without copying the unit.
+    const UnitPrivate *from = value.unitData();
+    const double onScale = from ? from->toDefault(value.number()) : 0.0;
+    return Value(toUnit.fromDefault(onScale), toUnit);
 }
 
 bool UnitCategoryPrivate::hasOnlineConversionTable() const
@@ -33,9 +38,17 @@ void UnitCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
 void UnitCategoryPrivate::addUnit(const Unit &unit)
 {
     unit.data()->category = this;
-    const QStringList keys = unit.data()->matchString.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString &key : keys)
-        unitMap[key] = unit;
+    // The ";"-separated parts, empty ones skipped, as QString::split gives
+    // them, without making the list.
+    const QString &match = unit.data()->matchString;
+    for (int from = 0; from < match.size();) {
+        int to = match.indexOf(QLatin1Char(';'), from);
+        if (to < 0)
+            to = match.size();
+        if (to > from)
+            unitMap[match.mid(from, to - from)] = unit;
+        from = to + 1;
+    }
     idMap[unit.id()] = unit;
     units.append(unit);
 }
@@ -53,13 +66,29 @@ void UnitCategoryPrivate::addDefaultUnit(const Unit &unit)
 }
 
 UnitCategory::UnitCategory() = default;
+
 UnitCategory::UnitCategory(UnitCategoryPrivate *d)
     : d(d)
 {
+    retainShare(d);
 }
-UnitCategory::UnitCategory(const UnitCategory &other) = default;
-UnitCategory::~UnitCategory() = default;
-UnitCategory &UnitCategory::operator=(const UnitCategory &other) = default;
+
+UnitCategory::UnitCategory(const UnitCategory &other)
+    : d(other.d)
+{
+    retainShare(d);
+}
+
+UnitCategory::~UnitCategory()
+{
+    releaseShare(d);
+}
+
+UnitCategory &UnitCategory::operator=(const UnitCategory &other)
+{
+    assignShare(d, other.d);
+    return *this;
+}
 
 bool UnitCategory::isNull() const
 {
@@ -98,7 +127,11 @@ QList<Unit> UnitCategory::mostCommonUnits() const
 
 QStringList UnitCategory::allUnits() const
 {
-    return d ? d->unitMap.keys() : QStringList();
+    if (!d)
+        return QStringList();
+    QStringList keys = d->unitMap.keys();
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 bool UnitCategory::hasUnit(const QString &unit) const
@@ -138,9 +171,9 @@ Value UnitCategory::convert(const Value &value, const Unit &toUnit)
 {
     // Only a valid unit of this very category converts, and only into
     // another unit of it: anything else would yield a meaningless number.
-    const Unit from = value.unit();
-    if (!d || !from.isValid() || toUnit.isNull() || from.data()->category != d.data()
-        || toUnit.data()->category != d.data())
+    const UnitPrivate *from = value.unitData();
+    if (!d || !from || from->symbol.isEmpty() || toUnit.isNull() || from->category != d
+        || toUnit.data()->category != d)
         return Value();
     return d->convert(value, toUnit);
 }

@@ -1,11 +1,13 @@
 #ifndef TAVRIM_UNITCATEGORY_P_H
 #define TAVRIM_UNITCATEGORY_P_H
 
+#include "permanentdata_p.h"
+
 #include <Tavrim/unitcategory.h>
 
+#include <QHash>
 #include <QList>
 #include <QMap>
-#include <QSharedData>
 
 #include <chrono>
 
@@ -17,7 +19,7 @@ namespace Tavrim
  * virtual operations are the seams where a category with an online rate
  * table (the currencies) differs from the others.
  */
-class UnitCategoryPrivate : public QSharedData
+class UnitCategoryPrivate : public PermanentSharedData
 {
 public:
     UnitCategoryPrivate(CategoryId id, const QString &name, const QString &description);
@@ -36,7 +38,8 @@ public:
     const QString name;
     const QString description;
     Unit defaultUnit;
-    QMap<QString, Unit> unitMap;
+    // Hashed, for the look-ups; allUnits() sorts the keys.
+    QHash<QString, Unit> unitMap;
     QMap<UnitId, Unit> idMap;
     QList<Unit> units;
     QList<Unit> mostCommonUnits;

@@ -3,27 +3,128 @@
 #include <QVariant>
 
 #include <cmath>
+#include <new>
+
+#include <pthread.h>
 
 namespace Tavrim
 {
 
+namespace
+{
+
+// The thread's kept blocks: plain data, so reading it costs no guard, in the
+// static TLS block, so reading it costs no call either (the few bytes fit
+// the room glibc keeps for libraries loaded later).
+struct KeptBlock {
+    KeptBlock *next;
+};
+struct BlockPool {
+    KeptBlock *first;
+    int count;
+    bool registered; // the thread's exit frees the blocks
+    bool closed;     // the thread is exiting: nothing more is kept
+};
+__attribute__((tls_model("initial-exec"))) thread_local BlockPool pool = {nullptr, 0, false,
+                                                                        false};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int maxKeptBlocks = 0; // the sanitizer watches every block
+#else
+constexpr int maxKeptBlocks = 16;
+#endif
+
+pthread_key_t poolKey;
+pthread_once_t poolKeyOnce = PTHREAD_ONCE_INIT;
+
+void closePool(void *)
+{
+    pool.closed = true;
+    while (KeptBlock *block = pool.first) {
+        pool.first = block->next;
+        ::operator delete(block);
+    }
+    pool.count = 0;
+}
+
+void createPoolKey()
+{
+    pthread_key_create(&poolKey, closePool);
+}
+
+} // namespace
+
+void *ValuePrivate::operator new(std::size_t size)
+{
+    if (size == sizeof(ValuePrivate) && pool.first) {
+        KeptBlock *block = pool.first;
+        pool.first = block->next;
+        --pool.count;
+        return block;
+    }
+    return ::operator new(size);
+}
+
+void ValuePrivate::operator delete(void *block, std::size_t size)
+{
+    if (size != sizeof(ValuePrivate) || pool.count >= maxKeptBlocks || pool.closed) {
+        ::operator delete(block);
+        return;
+    }
+    if (!pool.registered) {
+        pthread_once(&poolKeyOnce, createPoolKey);
+        pthread_setspecific(poolKey, &pool);
+        pool.registered = true;
+    }
+    pool.first = new (block) KeptBlock{pool.first};
+    ++pool.count;
+}
+
 ValuePrivate::~ValuePrivate() = default;
+
+namespace
+{
+
+// New data, with its first share: no other thread sees it yet, so the count
+// is set rather than incremented.
+ValuePrivate *firstShare(ValuePrivate *d)
+{
+    d->ref.storeRelaxed(1);
+    return d;
+}
+
+void retainShare(ValuePrivate *d)
+{
+    if (d)
+        d->ref.ref();
+}
+
+// Holding the only share, nobody else can be copying the data: it is the
+// last share without an atomic decrement. The acquire pairs with the
+// decrement of whoever held the other shares.
+void releaseShare(ValuePrivate *d)
+{
+    if (d && (d->ref.loadAcquire() == 1 || !d->ref.deref()))
+        delete d;
+}
+
+} // namespace
 
 Value::Value() = default;
 
 Value::Value(double number, const Unit &unit)
-    : d(new ValuePrivate(number, unit))
+    : d(firstShare(new ValuePrivate(number, unit)))
 {
 }
 
 Value::Value(double number, const QString &unitString)
-    : d(new ValuePrivate(number, Unit()))
+    : d(firstShare(new ValuePrivate(number, Unit())))
 {
     d->unit = d->converter.unit(unitString);
 }
 
 Value::Value(double number, UnitId unitId)
-    : d(new ValuePrivate(number, Unit()))
+    : d(firstShare(new ValuePrivate(number, Unit())))
 {
     d->unit = d->converter.unit(unitId);
 }
@@ -33,9 +134,24 @@ Value::Value(const QVariant &number, const QString &unitString)
 {
 }
 
-Value::Value(const Value &other) = default;
-Value::~Value() = default;
-Value &Value::operator=(const Value &other) = default;
+Value::Value(const Value &other)
+    : d(other.d)
+{
+    retainShare(d);
+}
+
+Value::~Value()
+{
+    releaseShare(d);
+}
+
+Value &Value::operator=(const Value &other)
+{
+    retainShare(other.d);
+    releaseShare(d);
+    d = other.d;
+    return *this;
+}
 
 bool Value::isNull() const
 {
@@ -55,6 +171,11 @@ double Value::number() const
 Unit Value::unit() const
 {
     return d ? d->unit : Unit();
+}
+
+UnitPrivate *Value::unitData() const
+{
+    return d ? d->unit.data() : nullptr;
 }
 
 QString Value::toString(int fieldWidth, char format, int precision, const QChar &fillChar) const
@@ -83,6 +204,12 @@ Value &Value::round(unsigned int decimals)
     const double scaled = (d->number + 0.5 / factor) * factor;
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 9007199254740992.0)
         return *this;
+    // Copy on write: a shared value gets data of its own first.
+    if (d->ref.loadRelaxed() != 1) {
+        ValuePrivate *own = firstShare(new ValuePrivate(*d));
+        releaseShare(d);
+        d = own;
+    }
     d->number = std::floor(scaled) / factor;
     return *this;
 }

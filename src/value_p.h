@@ -6,6 +6,8 @@
 
 #include <QSharedData>
 
+#include <cstddef>
+
 namespace Tavrim
 {
 
@@ -25,6 +27,11 @@ public:
     {
     }
     virtual ~ValuePrivate();
+
+    // Every conversion makes a value and usually frees one: the blocks of
+    // freed values are kept, a few per thread, for the next values.
+    static void *operator new(std::size_t size);
+    static void operator delete(void *block, std::size_t size);
 
     double number;
     Unit unit;

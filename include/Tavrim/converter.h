@@ -50,7 +50,8 @@ public:
     bool operator!=(const Converter &other) const;
 
 private:
-    QExplicitlySharedDataPointer<ConverterPrivate> d;
+    // The registry, which is permanent: copies of a converter count nothing.
+    ConverterPrivate *d = nullptr;
 };
 
 } // namespace Tavrim

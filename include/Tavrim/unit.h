@@ -66,10 +66,12 @@ public:
     // place, so every copy and the registry see it).
     TAVRIM_NO_EXPORT explicit Unit(UnitPrivate *d);
     TAVRIM_NO_EXPORT void setUnitMultiplier(double multiplier);
-    TAVRIM_NO_EXPORT UnitPrivate *data() const { return d.data(); }
+    TAVRIM_NO_EXPORT UnitPrivate *data() const { return d; }
 
 private:
-    QExplicitlySharedDataPointer<UnitPrivate> d;
+    // Shared and counted like a QExplicitlySharedDataPointer, except that
+    // the registry's units are permanent and not counted at all.
+    UnitPrivate *d = nullptr;
 };
 
 } // namespace Tavrim

@@ -73,9 +73,12 @@ public:
 
     // Library-internal, not exported.
     TAVRIM_NO_EXPORT explicit UnitCategory(UnitCategoryPrivate *d);
+    TAVRIM_NO_EXPORT UnitCategoryPrivate *data() const { return d; }
 
 private:
-    QExplicitlySharedDataPointer<UnitCategoryPrivate> d;
+    // Shared and counted like a QExplicitlySharedDataPointer, except that
+    // the registry's categories are permanent and not counted at all.
+    UnitCategoryPrivate *d = nullptr;
 };
 
 } // namespace Tavrim

@@ -59,8 +59,13 @@ public:
     bool operator==(const Value &other) const;
     bool operator!=(const Value &other) const;
 
+    // Library-internal, not exported: the unit's data, read in place.
+    TAVRIM_NO_EXPORT UnitPrivate *unitData() const;
+
 private:
-    QSharedDataPointer<ValuePrivate> d;
+    // Copied on write like a QSharedDataPointer; a value that holds the only
+    // share of its data frees it without an atomic decrement.
+    ValuePrivate *d = nullptr;
 };
 
 } // namespace Tavrim

@@ -63,29 +63,60 @@ CategoryBuilder::UnitTexts CategoryBuilder::texts(const UnitRow &row) const
 
 QString CategoryBuilder::description(const QByteArray &text)
 {
-    return makeContextText(translationDomain, "unit description in lists", text).toString();
+    return makeContextText(translationDomain, QByteArrayLiteral("unit description in lists"), text)
+        .toString();
 }
 
 QString CategoryBuilder::synonyms(const QByteArray &text, const char *context)
 {
     return makeContextText(translationDomain,
-                           context ? context : "unit synonyms for matching user input", text)
+                           context ? QByteArray(context)
+                                   : QByteArrayLiteral("unit synonyms for matching user input"),
+                           text)
         .toString();
 }
 
 TranslatableText CategoryBuilder::realString(const QByteArray &text)
 {
-    return makeContextText(translationDomain, "amount in units (real)", text);
+    return makeContextText(translationDomain, QByteArrayLiteral("amount in units (real)"), text);
 }
 
 TranslatableText CategoryBuilder::integerString(const QByteArray &singular,
                                                 const QByteArray &plural)
 {
-    return makePluralText(translationDomain, "amount in units (integer)", singular, plural);
+    return makePluralText(translationDomain, QByteArrayLiteral("amount in units (integer)"),
+                          singular, plural);
 }
 
 double decimalPower(int exponent)
 {
+    // The literals themselves, so each is the double nearest to its power;
+    // the SI series reach 10^-72 and 10^72 as cubes of yocto and yotta.
+    static constexpr double powers[] = {
+        1e-72, 1e-71, 1e-70, 1e-69, 1e-68, 1e-67, 1e-66, 1e-65,
+        1e-64, 1e-63, 1e-62, 1e-61, 1e-60, 1e-59, 1e-58, 1e-57,
+        1e-56, 1e-55, 1e-54, 1e-53, 1e-52, 1e-51, 1e-50, 1e-49,
+        1e-48, 1e-47, 1e-46, 1e-45, 1e-44, 1e-43, 1e-42, 1e-41,
+        1e-40, 1e-39, 1e-38, 1e-37, 1e-36, 1e-35, 1e-34, 1e-33,
+        1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25,
+        1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17,
+        1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,
+        1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1,
+        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23,
+        1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30, 1e31,
+        1e32, 1e33, 1e34, 1e35, 1e36, 1e37, 1e38, 1e39,
+        1e40, 1e41, 1e42, 1e43, 1e44, 1e45, 1e46, 1e47,
+        1e48, 1e49, 1e50, 1e51, 1e52, 1e53, 1e54, 1e55,
+        1e56, 1e57, 1e58, 1e59, 1e60, 1e61, 1e62, 1e63,
+        1e64, 1e65, 1e66, 1e67, 1e68, 1e69, 1e70, 1e71,
+        1e72,
+    };
+    constexpr int lowest = -72;
+    constexpr int count = int(sizeof powers / sizeof *powers);
+    if (exponent >= lowest && exponent - lowest < count)
+        return powers[exponent - lowest];
     return std::strtod(("1e" + QByteArray::number(exponent)).constData(), nullptr);
 }
 

@@ -92,7 +92,7 @@ public:
 
 private:
     QExplicitlySharedDataPointer<UnitCategoryPrivate> m_category;
-    const char *m_symbolContext;
+    QByteArray m_symbolContext; // made once, for all the category's units
     TranslatableText m_symbolString;
 };
 
