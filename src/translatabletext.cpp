@@ -155,9 +155,8 @@ QString substitute(const Pattern &pattern, const QString *const *arguments, int 
     int run = 0; // where the text not yet copied starts
     for (int i = 0, length = 0; i < pattern.size(); ++i) {
         const int number = placeholderAt(i, &length);
-        const int index = number > 0 ? int(std::find(numbers.cbegin(), numbers.cend(), number)
-                                           - numbers.cbegin())
-                                     : -1;
+        const auto found = std::find(numbers.cbegin(), numbers.cend(), number);
+        const int index = number > 0 && found != numbers.cend() ? int(found - numbers.cbegin()) : -1;
         if (index >= 0 && index < count) {
             appendRun(result, pattern, run, i - run);
             result += *arguments[index];
@@ -410,6 +409,9 @@ QString TranslatableText::render(const QString *const *extra, int extraCount, bo
     for (const QString &argument : m_arguments)
         arguments.append(&argument);
     arguments.append(extra, extraCount);
+    // An empty text without a domain (the default one) stays a null string.
+    if (!m_domain && m_text.isNull() && arguments.isEmpty())
+        return QString();
     const char *pattern = m_domain ? translated(hasCount, count) : m_text.constData();
     return substitute(pattern, arguments.constData(), arguments.size());
 }
