@@ -133,9 +133,14 @@ bool CurrencyCategoryPrivate::fetch(const QString &cachePath, const RateFeed::Se
 
     QDir().mkpath(QFileInfo(cachePath).absolutePath());
     QSaveFile file(cachePath);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a write the file system refuses or cuts short (a
+    // full disk, a file size limit) shows here. Buffered, it would fail in
+    // the flush inside commit(), which does not look at that, and a truncated
+    // or empty file would replace the last good feed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return true; // the old cache, if any, is read instead
-    file.write(download.body);
+    if (file.write(download.body) != download.body.size())
+        file.cancelWriting();
     if (!file.commit())
         return false;
     qCInfo(logging) << "currency conversion table data obtained via network";
