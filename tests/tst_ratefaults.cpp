@@ -615,6 +615,8 @@ private slots:
         QTest::newRow("204 No Content") << raw("HTTP/1.1 204 No Content\r\n\r\n");
         QTest::newRow("HTTP 500 with a feed") << FeedServer::Response{"500 Internal Server Error", body};
         QTest::newRow("HTTP 503 with a feed") << FeedServer::Response{"503 Service Unavailable", body};
+        QTest::newRow("redirect with a feed")
+            << FeedServer::Response{"302 Found", body, FeedServer::Response::Complete, 0, location};
         QTest::newRow("permanent redirect to itself")
             << FeedServer::Response{"301 Moved Permanently", "", FeedServer::Response::Complete, 0,
                                     location};

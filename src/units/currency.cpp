@@ -123,8 +123,10 @@ bool CurrencyCategoryPrivate::fetch(const QString &cachePath, const RateFeed::Se
         return false;
     }
     // An error page, a portal's login page or a truncated transfer must not
-    // replace the last good feed.
-    if (!RateFeed::isRateFeed(download.body)) {
+    // replace the last good feed. Redirects are not followed, and a
+    // redirect's own body is not the feed, however much it looks like one.
+    const bool redirected = download.httpStatus >= 300;
+    if (redirected || !RateFeed::isRateFeed(download.body)) {
         qCCritical(logging) << "currency conversion fetch could not parse obtained XML, update aborted";
         return false;
     }

@@ -110,6 +110,7 @@ Download download(const Settings &settings)
 
     Download result;
     result.error = timedOut ? QNetworkReply::TimeoutError : reply->error();
+    result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (result.error == QNetworkReply::NoError)
         result.body = reply->readAll();
     return result;

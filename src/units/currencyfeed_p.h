@@ -56,6 +56,7 @@ bool isRateFeed(const QByteArray &body);
 
 struct Download {
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    int httpStatus = 0; // 0 for a scheme without one (file:, data:)
     QByteArray body;
 };
 
