@@ -622,6 +622,9 @@ private slots:
                                     location};
         QTest::newRow("the feed with trailing junk")
             << FeedServer::Response{"200 OK", body + "<?xml version=\"1.0\"?><x/>"};
+        QTest::newRow("a feed of unknown currencies only")
+            << FeedServer::Response{"200 OK", feed("<Cube currency='XAU' rate='0.0004'/>\n"
+                                                   "<Cube currency='usd' rate='1.2'/>")};
         QTest::newRow("a feed of unusable rates only")
             << FeedServer::Response{"200 OK", feed("<Cube currency='USD' rate='-1.2'/>\n"
                                                    "<Cube currency='JPY' rate='inf'/>\n"

@@ -122,11 +122,14 @@ bool CurrencyCategoryPrivate::fetch(const QString &cachePath, const RateFeed::Se
         qCCritical(logging) << "currency conversion table network error" << download.error;
         return false;
     }
-    // An error page, a portal's login page or a truncated transfer must not
-    // replace the last good feed. Redirects are not followed, and a
-    // redirect's own body is not the feed, however much it looks like one.
+    // An error page, a portal's login page, a truncated transfer or a feed
+    // without a single rate this category can take must not replace the last
+    // good feed. Redirects are not followed, and a redirect's own body is not
+    // the feed, however much it looks like one.
     const bool redirected = download.httpStatus >= 300;
-    if (redirected || !RateFeed::isRateFeed(download.body)) {
+    if (redirected || !RateFeed::isRateFeed(download.body, [this](const QStringRef &code) {
+            return !rateTarget(code).isNull();
+        })) {
         qCCritical(logging) << "currency conversion fetch could not parse obtained XML, update aborted";
         return false;
     }
@@ -153,8 +156,8 @@ bool CurrencyCategoryPrivate::applyRates(QIODevice *feed)
 {
     // Rates are applied while reading, so those before a parse error stay.
     const bool wellFormed = RateFeed::readRates(feed, [this](const QStringRef &code, double rate) {
-        Unit currency = unitMap.value(code.toString());
-        if (!currency.isValid() || !RateFeed::isUsableRate(rate))
+        Unit currency = rateTarget(code);
+        if (currency.isNull() || !RateFeed::isUsableRate(rate))
             return;
         currency.setUnitMultiplier(1 / rate);
         qCDebug(logging) << "currency updated:" << currency.description() << rate;
@@ -162,6 +165,12 @@ bool CurrencyCategoryPrivate::applyRates(QIODevice *feed)
     if (!wellFormed)
         qCCritical(logging) << "currency conversion fetch could not parse obtained XML, update aborted";
     return wellFormed;
+}
+
+Unit CurrencyCategoryPrivate::rateTarget(const QStringRef &code) const
+{
+    const Unit currency = unitMap.value(code.toString());
+    return currency.isValid() ? currency : Unit();
 }
 
 QDateTime Currency::lastConversionTableUpdate()

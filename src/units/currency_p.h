@@ -44,6 +44,8 @@ private:
     bool fetch(const QString &cachePath, const RateFeed::Settings &settings);
     /// Applies every usable rate of a feed; false when it is not well-formed.
     bool applyRates(QIODevice *feed);
+    /// The currency that a feed entry's code names, or a null unit.
+    Unit rateTarget(const QStringRef &code) const;
 };
 
 } // namespace Tavrim

@@ -76,14 +76,15 @@ bool readRates(QIODevice *device,
     return reader.error() == QXmlStreamReader::NoError;
 }
 
-bool isRateFeed(const QByteArray &body)
+bool isRateFeed(const QByteArray &body,
+                const std::function<bool(const QStringRef &currency)> &isKnown)
 {
     QBuffer buffer;
     buffer.setData(body);
     buffer.open(QIODevice::ReadOnly);
     bool usable = false;
-    const bool wellFormed = readRates(&buffer, [&usable](const QStringRef &currency, double rate) {
-        usable = usable || (!currency.isEmpty() && isUsableRate(rate));
+    const bool wellFormed = readRates(&buffer, [&](const QStringRef &currency, double rate) {
+        usable = usable || (isUsableRate(rate) && isKnown(currency));
     });
     return wellFormed && usable;
 }
