@@ -17,6 +17,7 @@
 
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include <sys/stat.h>
@@ -57,17 +58,45 @@ std::optional<qint64> cacheAge(const QString &cachePath)
     return (QDateTime::currentMSecsSinceEpoch() - modified) / 1000;
 }
 
+// Marks the writing of a table: the generation is odd from before the first
+// multiplier is written until after the last.
+struct TableWrite {
+    explicit TableWrite(std::atomic<unsigned> &generation)
+        : generation(generation)
+    {
+        generation.fetch_add(1, std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_release);
+    }
+    ~TableWrite() { generation.fetch_add(1, std::memory_order_release); }
+    std::atomic<unsigned> &generation;
+};
+
 } // namespace
 
 Value CurrencyCategoryPrivate::convert(const Value &value, const Unit &toUnit)
 {
-    if (!updateRunning) {
+    // Inside this thread's own update run the rates are taken as they are.
+    if (updateRunning)
+        return UnitCategoryPrivate::convert(value, toUnit);
+    {
         static std::mutex convertMutex;
         const std::lock_guard<std::mutex> lock(convertMutex);
         // This category's own refresh, not whatever the virtual slot holds.
         CurrencyCategoryPrivate::syncConversionTable(maxRateAge);
     }
-    return UnitCategoryPrivate::convert(value, toUnit);
+    // A conversion between two floating currencies reads two rates. One that
+    // overlaps the writing of a table is made again, so that both rates come
+    // from one table; writing takes as long as reading the cache file.
+    for (;;) {
+        const unsigned before = tableGeneration.load(std::memory_order_acquire);
+        if (before % 2 == 0) {
+            Value result = UnitCategoryPrivate::convert(value, toUnit);
+            std::atomic_thread_fence(std::memory_order_acquire);
+            if (tableGeneration.load(std::memory_order_relaxed) == before)
+                return result;
+        }
+        std::this_thread::yield();
+    }
 }
 
 bool CurrencyCategoryPrivate::hasOnlineConversionTable() const
@@ -110,8 +139,10 @@ void CurrencyCategoryPrivate::updateConversionTable(const QString &cachePath, bo
 
     bool error = false;
     QFile file(cachePath);
-    if (!cachePath.isEmpty() && file.open(QIODevice::ReadOnly))
+    if (!cachePath.isEmpty() && file.open(QIODevice::ReadOnly)) {
+        const TableWrite writing(tableGeneration);
         error = !applyRates(&file);
+    }
     initialized = !error;
 }
 
