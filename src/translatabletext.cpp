@@ -159,6 +159,12 @@ TranslatableText TranslatableText::withArgument(const QString &argument) const
 TranslatableText TranslatableText::argNumber(double value, int fieldWidth, char format,
                                              int precision, QChar fillChar) const
 {
+    // Qt aborts or throws when a width or a precision asks for more
+    // characters than a string can hold. A million is beyond any number's
+    // digits: a double has at most 767 significant ones and 1074 decimals.
+    constexpr int maxField = 1 << 20;
+    fieldWidth = std::clamp(fieldWidth, -maxField, maxField);
+    precision = std::clamp(precision, -maxField, maxField);
     return withArgument(QStringLiteral("%1").arg(value, fieldWidth, format, precision, fillChar));
 }
 
