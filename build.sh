@@ -7,6 +7,9 @@
 #                             and UndefinedBehaviorSanitizer
 #   ./build.sh tsan           the suites that convert from several threads, under
 #                             ThreadSanitizer
+#   ./build.sh fuzz [SECONDS] the fuzz targets, built with clang, libFuzzer,
+#                             AddressSanitizer and UndefinedBehaviorSanitizer, each
+#                             for SECONDS (default 60); a crash fails
 #
 # Missing Debian packages are installed with apt-get when run as root;
 # otherwise the one apt-get line to run is printed.
@@ -14,6 +17,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake make pkg-config qtbase5-dev gettext)
+case "${1:-}" in
+fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+esac
 
 ensure_packages() {
     local missing=() p
@@ -33,12 +39,47 @@ ensure_packages() {
 
 jobs=$(nproc)
 
-# build DIR [cmake options...]
+# build DIR [cmake options...] [-- targets...]
 build() {
-    local dir=$1
+    local dir=$1 options=() targets=()
     shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" -j "$jobs"
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        options+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift && targets=(--target "$@")
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+    cmake --build "$dir" -j "$jobs" "${targets[@]}"
+}
+
+fuzz_targets=(ratefeed values cli)
+
+# fuzz SECONDS: every target at once, each for SECONDS, from its seed corpus
+# in the repository; new inputs go to build-fuzz/corpus, crashes to
+# build-fuzz/artifacts.
+fuzz() {
+    local seconds=$1 t failed=0 pids=()
+    for t in "${fuzz_targets[@]}"; do
+        mkdir -p "build-fuzz/corpus/$t" "build-fuzz/artifacts/$t"
+        ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1 \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+            "build-fuzz/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=30 \
+            -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$t/" \
+            "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t" >"build-fuzz/fuzz-$t.log" 2>&1 &
+        pids+=($!)
+    done
+    for i in "${!fuzz_targets[@]}"; do
+        t=${fuzz_targets[$i]}
+        if wait "${pids[$i]}"; then
+            echo "fuzz_$t: $(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/fuzz-$t.log") executions in ${seconds} s, corpus $(ls "build-fuzz/corpus/$t" | wc -l) inputs, no crash"
+        else
+            failed=1
+            echo "fuzz_$t FAILED; the end of build-fuzz/fuzz-$t.log:" >&2
+            tail -n 40 "build-fuzz/fuzz-$t.log" >&2
+            echo "Keep the input: copy it from build-fuzz/artifacts/$t/ into tests/fuzz/corpus/$t/" >&2
+        fi
+    done
+    return $failed
 }
 
 ensure_packages
@@ -67,8 +108,16 @@ tsan)
     TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp" \
         ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R 'tst_ratetable|tst_rateload|tst_converter'
     ;;
+fuzz)
+    flags="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer"
+    build build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DTAVRIM_BUILD_FUZZERS=ON \
+        -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+        -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
+        -- "${fuzz_targets[@]/#/fuzz_}"
+    fuzz "${2:-60}"
+    ;;
 *)
-    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
+    awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"
     exit 2
     ;;
 esac
