@@ -10,6 +10,8 @@
 #   ./build.sh fuzz [SECONDS] the fuzz targets, built with clang, libFuzzer,
 #                             AddressSanitizer and UndefinedBehaviorSanitizer, each
 #                             for SECONDS (default 60); a crash fails
+#   ./build.sh memcheck [REGEX]  the test suites (or those matching REGEX) under
+#                             valgrind; a leak or a memory error fails
 #
 # Missing Debian packages are installed with apt-get when run as root;
 # otherwise the one apt-get line to run is printed.
@@ -19,6 +21,7 @@ cd "$(dirname "$0")"
 packages=(g++ cmake make pkg-config qtbase5-dev gettext)
 case "${1:-}" in
 fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+memcheck) packages+=(valgrind) ;;
 esac
 
 ensure_packages() {
@@ -86,12 +89,12 @@ ensure_packages
 case "${1:-}" in
 run)
     shift
-    build build
+    build build -DTAVRIM_TEST_LAUNCHER=
     [ $# -gt 0 ] || set -- 12 km mi
     exec build/stage/bin/tavrim "$@"
     ;;
 test)
-    build build
+    build build -DTAVRIM_TEST_LAUNCHER=
     ctest --test-dir build --output-on-failure -j "$jobs"
     ;;
 sanitize)
@@ -115,6 +118,30 @@ fuzz)
         -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
         -- "${fuzz_targets[@]/#/fuzz_}"
     fuzz "${2:-60}"
+    ;;
+memcheck)
+    # Every suite in the test build, each under memcheck, and the program
+    # that tst_cli starts too. Lost memory (definitely or indirectly) and
+    # memory errors fail; valgrind writes to build/memcheck/, one log for
+    # each process, and the logs with findings are shown.
+    logs=$PWD/build/memcheck
+    rm -rf "$logs" && mkdir -p "$logs"
+    build build -DTAVRIM_TEST_LAUNCHER="valgrind;--tool=memcheck;--leak-check=full;--show-leak-kinds=definite,indirect;--errors-for-leak-kinds=definite,indirect;--error-exitcode=99;--trace-children=yes;--num-callers=40;--suppressions=$PWD/tests/valgrind.supp;--log-file=$logs/%p.log"
+    status=0
+    TAVRIM_LARGE_CACHE_MB=5 ctest --test-dir build --output-on-failure -j "$jobs" \
+        -E '^consumer_|msgfmt' ${2:+-R "$2"} || status=$?
+    cmake -S . -B build -DTAVRIM_TEST_LAUNCHER= >/dev/null
+    findings=$(grep -L 'ERROR SUMMARY: 0 errors' "$logs"/*.log || true)
+    for log in $findings; do
+        echo "== $log" >&2
+        cat "$log" >&2
+    done
+    echo "memcheck: $(ls "$logs" | wc -l) processes checked," \
+        "$(grep -h 'definitely lost:' "$logs"/*.log | awk '{s += $4} END {print s + 0}') bytes definitely lost," \
+        "$(grep -h 'indirectly lost:' "$logs"/*.log | awk '{s += $4} END {print s + 0}') bytes indirectly lost," \
+        "$(echo "$findings" | grep -c . || true) processes with findings"
+    [ -z "$findings" ] || status=1
+    exit $status
     ;;
 *)
     awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"
