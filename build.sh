@@ -12,6 +12,8 @@
 #                             for SECONDS (default 60); a crash fails
 #   ./build.sh memcheck [REGEX]  the test suites (or those matching REGEX) under
 #                             valgrind; a leak or a memory error fails
+#   ./build.sh soak [COUNT]   COUNT conversions (default 10 million) over every
+#                             category; fails if resident memory grows
 #
 # Missing Debian packages are installed with apt-get when run as root;
 # otherwise the one apt-get line to run is printed.
@@ -142,6 +144,10 @@ memcheck)
         "$(echo "$findings" | grep -c . || true) processes with findings"
     [ -z "$findings" ] || status=1
     exit $status
+    ;;
+soak)
+    build build -DTAVRIM_TEST_LAUNCHER= -- tavrim-soak
+    build/tools/tavrim-soak "${2:-10000000}"
     ;;
 *)
     awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"
