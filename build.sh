@@ -7,6 +7,13 @@
 #                             and UndefinedBehaviorSanitizer
 #   ./build.sh tsan           the suites that convert from several threads, under
 #                             ThreadSanitizer
+#   ./build.sh fuzz [SECONDS] the fuzz targets, built with clang, libFuzzer,
+#                             AddressSanitizer and UndefinedBehaviorSanitizer, each
+#                             for SECONDS (default 60); a crash fails
+#   ./build.sh memcheck [REGEX]  the test suites (or those matching REGEX) under
+#                             valgrind; a leak or a memory error fails
+#   ./build.sh soak [COUNT]   COUNT conversions (default 10 million) over every
+#                             category; fails if resident memory grows
 #
 # Missing Debian packages are installed with apt-get when run as root;
 # otherwise the one apt-get line to run is printed.
@@ -14,6 +21,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(g++ cmake make pkg-config qtbase5-dev gettext)
+case "${1:-}" in
+fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+memcheck) packages+=(valgrind) ;;
+esac
 
 ensure_packages() {
     local missing=() p
@@ -33,24 +44,59 @@ ensure_packages() {
 
 jobs=$(nproc)
 
-# build DIR [cmake options...]
+# build DIR [cmake options...] [-- targets...]
 build() {
-    local dir=$1
+    local dir=$1 options=() targets=()
     shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$dir" -j "$jobs"
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        options+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift && targets=(--target "$@")
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+    cmake --build "$dir" -j "$jobs" "${targets[@]}"
+}
+
+fuzz_targets=(ratefeed values cli)
+
+# fuzz SECONDS: every target at once, each for SECONDS, from its seed corpus
+# in the repository; new inputs go to build-fuzz/corpus, crashes to
+# build-fuzz/artifacts.
+fuzz() {
+    local seconds=$1 t failed=0 pids=()
+    for t in "${fuzz_targets[@]}"; do
+        mkdir -p "build-fuzz/corpus/$t" "build-fuzz/artifacts/$t"
+        ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1 \
+        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+            "build-fuzz/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=30 \
+            -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$t/" \
+            "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t" >"build-fuzz/fuzz-$t.log" 2>&1 &
+        pids+=($!)
+    done
+    for i in "${!fuzz_targets[@]}"; do
+        t=${fuzz_targets[$i]}
+        if wait "${pids[$i]}"; then
+            echo "fuzz_$t: $(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/fuzz-$t.log") executions in ${seconds} s, corpus $(ls "build-fuzz/corpus/$t" | wc -l) inputs, no crash"
+        else
+            failed=1
+            echo "fuzz_$t FAILED; the end of build-fuzz/fuzz-$t.log:" >&2
+            tail -n 40 "build-fuzz/fuzz-$t.log" >&2
+            echo "Keep the input: copy it from build-fuzz/artifacts/$t/ into tests/fuzz/corpus/$t/" >&2
+        fi
+    done
+    return $failed
 }
 
 ensure_packages
 case "${1:-}" in
 run)
     shift
-    build build
+    build build -DTAVRIM_TEST_LAUNCHER=
     [ $# -gt 0 ] || set -- 12 km mi
     exec build/stage/bin/tavrim "$@"
     ;;
 test)
-    build build
+    build build -DTAVRIM_TEST_LAUNCHER=
     ctest --test-dir build --output-on-failure -j "$jobs"
     ;;
 sanitize)
@@ -65,10 +111,46 @@ tsan)
     build build-tsan -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread"
     TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp" \
-        ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R 'tst_ratetable|tst_converter'
+        ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R 'tst_ratetable|tst_rateload|tst_converter'
+    ;;
+fuzz)
+    flags="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer"
+    build build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DTAVRIM_BUILD_FUZZERS=ON \
+        -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+        -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
+        -- "${fuzz_targets[@]/#/fuzz_}"
+    fuzz "${2:-60}"
+    ;;
+memcheck)
+    # Every suite in the test build, each under memcheck, and the program
+    # that tst_cli starts too. Lost memory (definitely or indirectly) and
+    # memory errors fail; valgrind writes to build/memcheck/, one log for
+    # each process, and the logs with findings are shown.
+    logs=$PWD/build/memcheck
+    rm -rf "$logs" && mkdir -p "$logs"
+    build build -DTAVRIM_TEST_LAUNCHER="valgrind;--tool=memcheck;--leak-check=full;--show-leak-kinds=definite,indirect;--errors-for-leak-kinds=definite,indirect;--error-exitcode=99;--trace-children=yes;--num-callers=40;--suppressions=$PWD/tests/valgrind.supp;--log-file=$logs/%p.log"
+    status=0
+    TAVRIM_LARGE_CACHE_MB=5 ctest --test-dir build --output-on-failure -j "$jobs" \
+        -E '^consumer_|msgfmt' ${2:+-R "$2"} || status=$?
+    cmake -S . -B build -DTAVRIM_TEST_LAUNCHER= >/dev/null
+    findings=$(grep -L 'ERROR SUMMARY: 0 errors' "$logs"/*.log || true)
+    for log in $findings; do
+        echo "== $log" >&2
+        cat "$log" >&2
+    done
+    echo "memcheck: $(ls "$logs" | wc -l) processes checked," \
+        "$(grep -h 'definitely lost:' "$logs"/*.log | awk '{s += $4} END {print s + 0}') bytes definitely lost," \
+        "$(grep -h 'indirectly lost:' "$logs"/*.log | awk '{s += $4} END {print s + 0}') bytes indirectly lost," \
+        "$(echo "$findings" | grep -c . || true) processes with findings"
+    [ -z "$findings" ] || status=1
+    exit $status
+    ;;
+soak)
+    build build -DTAVRIM_TEST_LAUNCHER= -- tavrim-soak
+    build/tools/tavrim-soak "${2:-10000000}"
     ;;
 *)
-    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
+    awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"
     exit 2
     ;;
 esac

@@ -333,10 +333,27 @@ TranslatableText TranslatableText::withArgument(const QString &argument) const
     return t;
 }
 
+namespace
+{
+
+// A number as QString::arg formats it. Qt aborts or throws when a width or a
+// precision asks for more characters than a string can hold; a million is
+// beyond any number's digits (a double has at most 767 significant ones and
+// 1074 decimals), so the bound changes no real output.
+QString formatNumber(double value, int fieldWidth, char format, int precision, QChar fillChar)
+{
+    constexpr int maxField = 1 << 20;
+    fieldWidth = std::clamp(fieldWidth, -maxField, maxField);
+    precision = std::clamp(precision, -maxField, maxField);
+    return QStringLiteral("%1").arg(value, fieldWidth, format, precision, fillChar);
+}
+
+} // namespace
+
 TranslatableText TranslatableText::argNumber(double value, int fieldWidth, char format,
                                              int precision, QChar fillChar) const
 {
-    return withArgument(QStringLiteral("%1").arg(value, fieldWidth, format, precision, fillChar));
+    return withArgument(formatNumber(value, fieldWidth, format, precision, fillChar));
 }
 
 TranslatableText TranslatableText::argInteger(int value, int fieldWidth, int base,
@@ -424,7 +441,7 @@ QString TranslatableText::toString() const
 QString TranslatableText::toStringWithNumber(double value, int fieldWidth, char format,
                                              int precision, QChar fillChar) const
 {
-    const QString number = QStringLiteral("%1").arg(value, fieldWidth, format, precision, fillChar);
+    const QString number = formatNumber(value, fieldWidth, format, precision, fillChar);
     const QString *extra[] = {&number};
     return render(extra, 1, m_hasCount, m_count);
 }
@@ -443,7 +460,7 @@ QString TranslatableText::toStringWithNumberAndText(double value, int fieldWidth
                                                     int precision, QChar fillChar,
                                                     const QString &text) const
 {
-    const QString number = QStringLiteral("%1").arg(value, fieldWidth, format, precision, fillChar);
+    const QString number = formatNumber(value, fieldWidth, format, precision, fillChar);
     // "%1".arg(text, 0, ' ') is the text itself.
     const QString *extra[] = {&number, &text};
     return render(extra, 2, m_hasCount, m_count);

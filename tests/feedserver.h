@@ -3,7 +3,8 @@
 
 // A real HTTP server on 127.0.0.1, in a thread of its own, that answers
 // every request with the response set last: a feed, an error status, a
-// truncated body, a redirect, or silence.
+// truncated body, a redirect, silence, or raw bytes of the test's own making
+// (a broken chunked transfer, a body that ends with the connection).
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -19,7 +20,9 @@ class FeedServer
 {
 public:
     struct Response {
-        enum Mode { Complete, CloseMidBody, Silent };
+        // Raw: body is the whole response, status line and headers included,
+        // written as it is before the server closes the connection.
+        enum Mode { Complete, CloseMidBody, Silent, Raw };
         QByteArray status = "200 OK";
         QByteArray body;
         Mode mode = Complete;
@@ -115,6 +118,11 @@ private:
     {
         if (response.mode == Response::Silent)
             return;
+        if (response.mode == Response::Raw) {
+            socket->write(response.body);
+            socket->disconnectFromHost();
+            return;
+        }
         const QByteArray head = "HTTP/1.1 " + response.status + "\r\n"
             + "Content-Type: text/xml\r\n"
             + "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n"

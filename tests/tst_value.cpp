@@ -159,6 +159,43 @@ private slots:
         QCOMPARE(Value(5, QStringLiteral("km")).toSymbolString(0, 'g', -1, QLatin1Char(' ')),
                  QStringLiteral("5 km"));
     }
+
+    // Widths and precisions that ask for more characters than a string can
+    // hold used to abort the process inside Qt; they are bounded to a
+    // million characters, which leaves every digit a double has.
+    void printingExtremes_data()
+    {
+        QTest::addColumn<int>("fieldWidth");
+        QTest::addColumn<char>("format");
+        QTest::addColumn<int>("precision");
+        QTest::addColumn<int>("numberLength");
+
+        const int most = std::numeric_limits<int>::max();
+        const int least = std::numeric_limits<int>::min();
+        const int bound = 1 << 20;
+        QTest::newRow("largest width") << most << 'g' << -1 << bound;
+        QTest::newRow("smallest width") << least << 'g' << -1 << bound;
+        QTest::newRow("largest precision, f") << 0 << 'f' << most << 2 + bound;
+        QTest::newRow("largest precision, e") << 0 << 'e' << most << 6 + bound;
+        QTest::newRow("largest precision, g") << 0 << 'g' << most << 3;
+        QTest::newRow("smallest precision") << 0 << 'f' << least << 8;
+        QTest::newRow("a wide field") << 5000 << 'g' << -1 << 5000;
+        QTest::newRow("every decimal of a subnormal") << 0 << 'f' << 1100 << 1102;
+    }
+
+    void printingExtremes()
+    {
+        QFETCH(int, fieldWidth);
+        QFETCH(char, format);
+        QFETCH(int, precision);
+        QFETCH(int, numberLength);
+        const QString text =
+            Value(1.5, QStringLiteral("km")).toSymbolString(fieldWidth, format, precision);
+        QVERIFY(text.endsWith(QLatin1String(" km")));
+        const QString number = text.chopped(3);
+        QCOMPARE(number.size(), numberLength);
+        QVERIFY2(number.trimmed().startsWith(QLatin1String("1.5")), qPrintable(number.left(20)));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestValue)

@@ -17,6 +17,7 @@
 
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include <sys/stat.h>
@@ -57,17 +58,45 @@ std::optional<qint64> cacheAge(const QString &cachePath)
     return (QDateTime::currentMSecsSinceEpoch() - modified) / 1000;
 }
 
+// Marks the writing of a table: the generation is odd from before the first
+// multiplier is written until after the last.
+struct TableWrite {
+    explicit TableWrite(std::atomic<unsigned> &generation)
+        : generation(generation)
+    {
+        generation.fetch_add(1, std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_release);
+    }
+    ~TableWrite() { generation.fetch_add(1, std::memory_order_release); }
+    std::atomic<unsigned> &generation;
+};
+
 } // namespace
 
 Value CurrencyCategoryPrivate::convert(const Value &value, const Unit &toUnit)
 {
-    if (!updateRunning) {
+    // Inside this thread's own update run the rates are taken as they are.
+    if (updateRunning)
+        return UnitCategoryPrivate::convert(value, toUnit);
+    {
         static std::mutex convertMutex;
         const std::lock_guard<std::mutex> lock(convertMutex);
         // This category's own refresh, not whatever the virtual slot holds.
         CurrencyCategoryPrivate::syncConversionTable(maxRateAge);
     }
-    return UnitCategoryPrivate::convert(value, toUnit);
+    // A conversion between two floating currencies reads two rates. One that
+    // overlaps the writing of a table is made again, so that both rates come
+    // from one table; writing takes as long as reading the cache file.
+    for (;;) {
+        const unsigned before = tableGeneration.load(std::memory_order_acquire);
+        if (before % 2 == 0) {
+            Value result = UnitCategoryPrivate::convert(value, toUnit);
+            std::atomic_thread_fence(std::memory_order_acquire);
+            if (tableGeneration.load(std::memory_order_relaxed) == before)
+                return result;
+        }
+        std::this_thread::yield();
+    }
 }
 
 bool CurrencyCategoryPrivate::hasOnlineConversionTable() const
@@ -110,8 +139,10 @@ void CurrencyCategoryPrivate::updateConversionTable(const QString &cachePath, bo
 
     bool error = false;
     QFile file(cachePath);
-    if (!cachePath.isEmpty() && file.open(QIODevice::ReadOnly))
+    if (!cachePath.isEmpty() && file.open(QIODevice::ReadOnly)) {
+        const TableWrite writing(tableGeneration);
         error = !applyRates(&file);
+    }
     initialized = !error;
 }
 
@@ -122,9 +153,14 @@ bool CurrencyCategoryPrivate::fetch(const QString &cachePath, const RateFeed::Se
         qCCritical(logging) << "currency conversion table network error" << download.error;
         return false;
     }
-    // An error page, a portal's login page or a truncated transfer must not
-    // replace the last good feed.
-    if (!RateFeed::isRateFeed(download.body)) {
+    // An error page, a portal's login page, a truncated transfer or a feed
+    // without a single rate this category can take must not replace the last
+    // good feed. Redirects are not followed, and a redirect's own body is not
+    // the feed, however much it looks like one.
+    const bool redirected = download.httpStatus >= 300;
+    if (redirected || !RateFeed::isRateFeed(download.body, [this](const QStringRef &code) {
+            return !rateTarget(code).isNull();
+        })) {
         qCCritical(logging) << "currency conversion fetch could not parse obtained XML, update aborted";
         return false;
     }
@@ -133,9 +169,14 @@ bool CurrencyCategoryPrivate::fetch(const QString &cachePath, const RateFeed::Se
 
     QDir().mkpath(QFileInfo(cachePath).absolutePath());
     QSaveFile file(cachePath);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a write the file system refuses or cuts short (a
+    // full disk, a file size limit) shows here. Buffered, it would fail in
+    // the flush inside commit(), which does not look at that, and a truncated
+    // or empty file would replace the last good feed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return true; // the old cache, if any, is read instead
-    file.write(download.body);
+    if (file.write(download.body) != download.body.size())
+        file.cancelWriting();
     if (!file.commit())
         return false;
     qCInfo(logging) << "currency conversion table data obtained via network";
@@ -146,8 +187,8 @@ bool CurrencyCategoryPrivate::applyRates(QIODevice *feed)
 {
     // Rates are applied while reading, so those before a parse error stay.
     const bool wellFormed = RateFeed::readRates(feed, [this](const QStringRef &code, double rate) {
-        Unit currency = unitMap.value(code.toString());
-        if (!currency.isValid() || !RateFeed::isUsableRate(rate))
+        Unit currency = rateTarget(code);
+        if (currency.isNull() || !RateFeed::isUsableRate(rate))
             return;
         currency.setUnitMultiplier(1 / rate);
         qCDebug(logging) << "currency updated:" << currency.description() << rate;
@@ -155,6 +196,12 @@ bool CurrencyCategoryPrivate::applyRates(QIODevice *feed)
     if (!wellFormed)
         qCCritical(logging) << "currency conversion fetch could not parse obtained XML, update aborted";
     return wellFormed;
+}
+
+Unit CurrencyCategoryPrivate::rateTarget(const QStringRef &code) const
+{
+    const Unit currency = unitMap.value(code.toString());
+    return currency.isValid() ? currency : Unit();
 }
 
 QDateTime Currency::lastConversionTableUpdate()

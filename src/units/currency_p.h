@@ -34,6 +34,9 @@ public:
 
     /// Whether the last update run met no error; false until one has run.
     std::atomic<bool> initialized{false};
+    /// Odd while an update run writes the multipliers; a conversion that
+    /// overlaps a write is made again, so that it reads a single table.
+    std::atomic<unsigned> tableGeneration{0};
 
 private:
     /// One update run: optionally downloads the feed into the cache file,
@@ -44,6 +47,8 @@ private:
     bool fetch(const QString &cachePath, const RateFeed::Settings &settings);
     /// Applies every usable rate of a feed; false when it is not well-formed.
     bool applyRates(QIODevice *feed);
+    /// The currency that a feed entry's code names, or a null unit.
+    Unit rateTarget(const QStringRef &code) const;
 };
 
 } // namespace Tavrim

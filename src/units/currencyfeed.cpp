@@ -76,14 +76,15 @@ bool readRates(QIODevice *device,
     return reader.error() == QXmlStreamReader::NoError;
 }
 
-bool isRateFeed(const QByteArray &body)
+bool isRateFeed(const QByteArray &body,
+                const std::function<bool(const QStringRef &currency)> &isKnown)
 {
     QBuffer buffer;
     buffer.setData(body);
     buffer.open(QIODevice::ReadOnly);
     bool usable = false;
-    const bool wellFormed = readRates(&buffer, [&usable](const QStringRef &currency, double rate) {
-        usable = usable || (!currency.isEmpty() && isUsableRate(rate));
+    const bool wellFormed = readRates(&buffer, [&](const QStringRef &currency, double rate) {
+        usable = usable || (isUsableRate(rate) && isKnown(currency));
     });
     return wellFormed && usable;
 }
@@ -95,21 +96,29 @@ Download download(const Settings &settings)
     // The manager owns the reply and destroys it with itself.
     QNetworkReply *reply = manager.get(QNetworkRequest(settings.url));
 
-    bool timedOut = false;
     QTimer deadline;
     deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, reply, [reply, &timedOut] {
-        timedOut = true;
-        reply->abort();
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // Connections by signature: Qt makes and frees them in its own code.
+    // Connections to functors or member pointers allocate their slot object
+    // here, and Qt's network thread may free it; the two synchronise inside
+    // Qt, where a thread checker cannot see it.
+    QObject::connect(reply, SIGNAL(finished()), &loop, SLOT(quit()));
+    QObject::connect(&deadline, SIGNAL(timeout()), &loop, SLOT(quit()));
     deadline.start(settings.timeout);
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    deadline.stop();
 
     Download result;
-    result.error = timedOut ? QNetworkReply::TimeoutError : reply->error();
+    if (!reply->isFinished()) {
+        // The deadline expired, or the application told every loop to exit.
+        result.error = deadline.isActive() ? QNetworkReply::OperationCanceledError
+                                           : QNetworkReply::TimeoutError;
+        reply->abort();
+        return result;
+    }
+    deadline.stop();
+    result.error = reply->error();
+    result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (result.error == QNetworkReply::NoError)
         result.body = reply->readAll();
     return result;

@@ -51,11 +51,13 @@ bool readRates(QIODevice *device, const std::function<void(const QStringRef &cur
                                                           double rate)> &apply);
 
 /// Whether a downloaded body is a rate feed worth caching: well-formed XML
-/// with at least one entry that has a currency and a usable rate.
-bool isRateFeed(const QByteArray &body);
+/// with at least one entry whose currency isKnown and whose rate is usable.
+bool isRateFeed(const QByteArray &body,
+                const std::function<bool(const QStringRef &currency)> &isKnown);
 
 struct Download {
     QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    int httpStatus = 0; // 0 for a scheme without one (file:, data:)
     QByteArray body;
 };
 

@@ -1,0 +1,288 @@
+// Arbitrary bytes as the rate cache file and as a downloaded feed. The first
+// byte chooses: even, the rest is a cache file that a table not read yet
+// reads; odd, the rest is the body of a download (from a file: URL, through
+// the real download, check and commit) that would replace a good but stale
+// cache.
+//
+// Invariants: a multiplier is set only to a finite value in (0, 1e12), the
+// inverse of a rate above 1e-12; a currency changes only when the input
+// lists it, and then to the inverse of its last usable entry; reading leaves
+// the cache file as it is; a download is committed exactly when it is
+// well-formed and has a rate that some currency takes, and one that is
+// refused leaves the rates and the cache file (content and modification
+// time) as they were.
+
+#include "fuzzinput.h"
+
+#include "units/currency_p.h"
+#include "units/currencyfeed_p.h"
+#include "unit_p.h"
+
+#include <Tavrim/converter.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QUrl>
+#include <QVector>
+
+#include <cmath>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Tavrim;
+
+namespace
+{
+
+struct Fixture {
+    QString home;
+    QString cachePath;
+    QString bodyPath;
+    UnitCategory category;
+    CurrencyCategoryPrivate *currencies = nullptr;
+    QList<Unit> units;
+    QHash<UnitId, int> index;
+    QVector<QByteArray> keys; // per unit, every name that finds it, as UTF-8
+    QByteArray goodFeed;
+};
+
+Fixture *fixture = nullptr;
+
+// No feed gives a negative multiplier, so these show what an update set.
+double sentinel(int i)
+{
+    return -1.0 - i;
+}
+
+void resetRates()
+{
+    for (int i = 0; i < fixture->units.size(); ++i)
+        Unit(fixture->units.at(i)).setUnitMultiplier(sentinel(i));
+}
+
+QVector<double> rates()
+{
+    QVector<double> result;
+    for (const Unit &unit : fixture->units)
+        result.append(unit.data()->unitMultiplier());
+    return result;
+}
+
+bool writeFile(const QString &path, const QByteArray &content, qint64 ageSeconds)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+        return false;
+    file.close();
+    struct timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - ageSeconds, 123456789}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+struct FileState {
+    QByteArray content;
+    struct timespec modified = {0, 0};
+    bool operator==(const FileState &other) const
+    {
+        return content == other.content && modified.tv_sec == other.modified.tv_sec
+            && modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+FileState fileState(const QString &path)
+{
+    FileState state;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        state.content = file.readAll();
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+        state.modified = status.st_mtim;
+    return state;
+}
+
+// What reading the bytes should do to the sentinel table: the entries as
+// the streaming reader reports them from memory, each usable one of a
+// currency setting its multiplier.
+struct Expectation {
+    QVector<double> rates;
+    bool wellFormed = false;
+    bool usable = false;
+};
+
+Expectation expect(const QByteArray &bytes)
+{
+    Expectation expectation;
+    for (int i = 0; i < fixture->units.size(); ++i)
+        expectation.rates.append(sentinel(i));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    expectation.wellFormed = RateFeed::readRates(&buffer, [&](const QStringRef &code, double rate) {
+        const Unit unit = fixture->category.unit(code.toString());
+        if (!unit.isValid() || !RateFeed::isUsableRate(rate))
+            return;
+        expectation.rates[fixture->index.value(unit.id())] = 1 / rate;
+        expectation.usable = true;
+    });
+    return expectation;
+}
+
+// Input in which every name reads as written: no references, no document
+// type declaration (default attributes, normalised tokens) and no encoding
+// but UTF-8. Whitespace in attribute values reads as blanks.
+bool namesReadAsWritten(const QByteArray &bytes, QByteArray *normalised)
+{
+    if (bytes.contains('&') || bytes.contains('\0') || bytes.contains("<!")
+        || bytes.contains("encoding") || bytes.startsWith("\xfe\xff") || bytes.startsWith("\xff\xfe"))
+        return false;
+    QByteArray text = bytes;
+    text.replace("\r\n", "\n");
+    text.replace('\r', ' ').replace('\n', ' ').replace('\t', ' ');
+    *normalised = text;
+    return true;
+}
+
+void checkChangedRates(const QVector<double> &now, const QByteArray &input)
+{
+    QByteArray text;
+    const bool literal = namesReadAsWritten(input, &text);
+    for (int i = 0; i < now.size(); ++i) {
+        const double multiplier = now.at(i);
+        if (multiplier == sentinel(i))
+            continue;
+        const QByteArray code = fixture->units.at(i).symbol().toUtf8();
+        FUZZ_CHECK(std::isfinite(multiplier) && multiplier > 0 && multiplier < 1e12,
+                   "%s set to %.17g", code.constData(), multiplier);
+        if (literal) {
+            bool listed = false;
+            for (const QByteArray &key : fixture->keys.at(i).split('\n'))
+                listed = listed || text.contains(key);
+            FUZZ_CHECK(listed, "%s changed to %.17g, but the input names it nowhere",
+                       code.constData(), multiplier);
+        }
+    }
+}
+
+void checkRates(const QVector<double> &now, const QVector<double> &expected, const char *what)
+{
+    for (int i = 0; i < now.size(); ++i) {
+        FUZZ_CHECK(now.at(i) == expected.at(i), "%s: %s is %.17g, expected %.17g", what,
+                   fixture->units.at(i).symbol().toUtf8().constData(), now.at(i), expected.at(i));
+    }
+}
+
+void readAsCache(const QByteArray &bytes)
+{
+    resetRates();
+    fixture->currencies->initialized = false;
+    FUZZ_CHECK(writeFile(fixture->cachePath, bytes, 10), "cannot write the cache file");
+    const FileState before = fileState(fixture->cachePath);
+    const Expectation expectation = expect(bytes);
+
+    // Fresh and not read yet: read, not downloaded.
+    fixture->category.syncConversionTable(std::chrono::seconds(86400));
+
+    const QVector<double> now = rates();
+    checkChangedRates(now, bytes);
+    checkRates(now, expectation.rates, "read from the cache file");
+    FUZZ_CHECK(fixture->currencies->initialized == expectation.wellFormed,
+               "the table counts as read %d, the file is well-formed %d",
+               int(fixture->currencies->initialized), int(expectation.wellFormed));
+    FUZZ_CHECK(fileState(fixture->cachePath) == before, "reading changed the cache file");
+}
+
+void download(const QByteArray &body)
+{
+    // A good table read from a cache that is two days old now.
+    resetRates();
+    fixture->currencies->initialized = true;
+    FUZZ_CHECK(writeFile(fixture->cachePath, fixture->goodFeed, 2 * 86400), "cannot write the cache");
+    FUZZ_CHECK(writeFile(fixture->bodyPath, body, 0), "cannot write the body");
+    const FileState before = fileState(fixture->cachePath);
+    const Expectation expectation = expect(body);
+    const bool acceptable = expectation.wellFormed && expectation.usable;
+
+    fixture->category.syncConversionTable(std::chrono::seconds(86400));
+
+    const FileState after = fileState(fixture->cachePath);
+    const bool committed = !(after == before);
+    const QVector<double> now = rates();
+    checkChangedRates(now, body);
+    if (committed) {
+        FUZZ_CHECK(acceptable, "committed a body that is %s",
+                   expectation.wellFormed ? "without a usable rate" : "not well-formed");
+        FUZZ_CHECK(after.content == body, "the cache is not the body as downloaded");
+        checkRates(now, expectation.rates, "read from the committed download");
+        FUZZ_CHECK(fixture->currencies->initialized, "a committed good feed counts as unread");
+    } else {
+        FUZZ_CHECK(!acceptable, "refused a well-formed body with a usable rate");
+        for (int i = 0; i < now.size(); ++i)
+            FUZZ_CHECK(now.at(i) == sentinel(i), "a refused download changed %s",
+                       fixture->units.at(i).symbol().toUtf8().constData());
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static int appArgc = 1;
+    static char *appArgv[] = {(*argc > 0 ? (*argv)[0] : const_cast<char *>("fuzz_ratefeed")), nullptr};
+    fixture = new Fixture;
+
+    // A data folder of its own, in memory where possible: every case writes.
+    QByteArray pattern = QDir::tempPath().toLocal8Bit() + "/tavrim-fuzz-XXXXXX";
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        pattern = "/dev/shm/tavrim-fuzz-XXXXXX";
+    FUZZ_CHECK(::mkdtemp(pattern.data()), "no temporary folder");
+    fixture->home = QString::fromLocal8Bit(pattern);
+    std::atexit([] { QDir(fixture->home).removeRecursively(); });
+    qputenv("XDG_DATA_HOME", pattern);
+    qunsetenv("QUOR5ZELMAR_NO_DOWNLOAD");
+    new QCoreApplication(appArgc, appArgv);
+    QLoggingCategory::setFilterRules(QStringLiteral("quor.tavrim=false"));
+
+    fixture->cachePath = RateFeed::cacheFilePath();
+    FUZZ_CHECK(fixture->cachePath.startsWith(fixture->home), "the cache is not in the test folder");
+    QDir().mkpath(QFileInfo(fixture->cachePath).absolutePath());
+    fixture->bodyPath = fixture->home + QLatin1String("/body.xml");
+
+    RateFeed::Settings &settings = RateFeed::settings();
+    settings.url = QUrl::fromLocalFile(fixture->bodyPath);
+    settings.timeout = std::chrono::seconds(20);
+    settings.networkAvailable = [] { return true; };
+
+    fixture->category = Converter().category(CurrencyCategory);
+    fixture->currencies =
+        static_cast<CurrencyCategoryPrivate *>(fixture->category.defaultUnit().data()->category);
+    fixture->units = fixture->category.units();
+    fixture->keys.resize(fixture->units.size());
+    for (int i = 0; i < fixture->units.size(); ++i)
+        fixture->index.insert(fixture->units.at(i).id(), i);
+    for (const QString &key : fixture->category.allUnits()) {
+        QByteArray &keys = fixture->keys[fixture->index.value(fixture->category.unit(key).id())];
+        keys += (keys.isEmpty() ? "" : "\n") + key.toUtf8();
+    }
+    fixture->goodFeed = "<Envelope><Cube><Cube time='2026-05-27'>"
+                        "<Cube currency='USD' rate='1.25'/><Cube currency='JPY' rate='150'/>"
+                        "</Cube></Cube></Envelope>";
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzInput input(data, size);
+    const bool asDownload = input.byte() & 1;
+    const QByteArray bytes = input.rest();
+    if (asDownload)
+        download(bytes);
+    else
+        readAsCache(bytes);
+    return 0;
+}

@@ -1,0 +1,651 @@
+// Faults of the rate cache and of the download. Each case starts from a good
+// table read from a cache file that has since gone stale, injects one fault
+// with a real mechanism (a regular file where the folder belongs, a file
+// size limit, an immutable inode, a server that breaks its response), and
+// then checks that nothing was lost: the rates in use and whatever lies at
+// the cache's place (content and modification time) are as before, no
+// temporary file is left behind, and once the fault is gone the next
+// conversion takes the new feed.
+
+#include "exactcompare.h"
+#include "feedserver.h"
+
+#include "units/currency_p.h"
+#include "units/currencyfeed_p.h"
+#include "unit_p.h"
+
+#include <Tavrim/converter.h>
+#include <Tavrim/currency.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(FeedServer::Response)
+
+using namespace Tavrim;
+
+namespace
+{
+
+QByteArray feed(const QByteArray &cubes)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+           "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">\n"
+           "<Cube><Cube time='2026-05-27'>\n"
+        + cubes + "\n</Cube></Cube>\n</gesmes:Envelope>\n";
+}
+
+// The table in use before every fault.
+QByteArray previousFeed()
+{
+    return feed("<Cube currency='USD' rate='1.25'/>\n<Cube currency='JPY' rate='150'/>\n"
+                "<Cube currency='GBP' rate='0.8'/>\n<Cube currency='CHF' rate='0.95'/>\n"
+                "<Cube currency='HRK' rate='7.5'/>");
+}
+
+// The feed the server offers: USD at 1.1617, JPY 185.24, CZK 24.293,
+// DKK 7.4729, GBP 0.86665, ...
+QByteArray newFeed()
+{
+    QFile file(QStringLiteral(TAVRIM_TEST_DATA "/ecb-eurofxref-daily-2026-05-28.xml"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+double eurIn(const char *code)
+{
+    return Value(10, QStringLiteral("EUR")).convertTo(QString::fromLatin1(code)).number();
+}
+
+bool sameDouble(double a, double b)
+{
+    return a == b || (qIsNaN(a) && qIsNaN(b));
+}
+
+// What lies at a path: its kind, its content (a digest for a file, the sorted
+// names for a folder) and its modification time to the nanosecond.
+struct PathState {
+    enum Kind { Missing, File, Folder, Other };
+    Kind kind = Missing;
+    QByteArray content;
+    qint64 seconds = 0;
+    long nanoseconds = 0;
+
+    bool operator==(const PathState &other) const
+    {
+        return kind == other.kind && content == other.content && seconds == other.seconds
+            && nanoseconds == other.nanoseconds;
+    }
+
+    QString toString() const
+    {
+        static const char *kinds[] = {"missing", "file", "folder", "other"};
+        return QStringLiteral("%1 %2 modified %3.%4")
+            .arg(QLatin1String(kinds[kind]),
+                 kind == Folder ? QString::fromUtf8(content) : QString::fromLatin1(content.toHex()))
+            .arg(seconds)
+            .arg(nanoseconds, 9, 10, QLatin1Char('0'));
+    }
+};
+
+PathState pathState(const QString &path, bool withTime = true)
+{
+    PathState state;
+    struct stat status;
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return state;
+    if (withTime) {
+        state.seconds = status.st_mtim.tv_sec;
+        state.nanoseconds = status.st_mtim.tv_nsec;
+    }
+    if (S_ISREG(status.st_mode)) {
+        state.kind = PathState::File;
+        QFile file(path);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (file.open(QIODevice::ReadOnly))
+            hash.addData(&file);
+        state.content = hash.result();
+    } else if (S_ISDIR(status.st_mode)) {
+        state.kind = PathState::Folder;
+        state.content = QDir(path)
+                            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                                           | QDir::System,
+                                       QDir::Name)
+                            .join(QLatin1Char(' '))
+                            .toUtf8();
+    } else {
+        state.kind = PathState::Other;
+    }
+    return state;
+}
+
+bool setModificationTime(const QString &path, qint64 ageSeconds)
+{
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = QDateTime::currentSecsSinceEpoch() - ageSeconds;
+    times[1].tv_nsec = 123456789; // a time no write of the library would give
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+// Sets or clears the immutable attribute, which stops even root from
+// replacing, renaming or creating entries. Fails where the file system or
+// the privileges do not allow it; why tells.
+bool setImmutable(const QString &path, bool on, QString *why = nullptr)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (why)
+            *why = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    if (!ok && why)
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+    ::close(fd);
+    return ok;
+}
+
+bool isImmutable(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    const bool immutable = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_IMMUTABLE_FL);
+    ::close(fd);
+    return immutable;
+}
+
+// Resident memory in kilobytes: now, or the peak since the last reset.
+qint64 residentKb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+bool resetPeakResident()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+// Under valgrind or AddressSanitizer the process's own memory says nothing
+// about the library's.
+bool memoryIsInstrumented()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return qgetenv("LD_PRELOAD").contains("vgpreload");
+}
+
+enum class StoreFault {
+    FolderIsAFile, // a regular file where the cache folder belongs
+    CacheIsAFolder, // a folder at the cache file's path
+    FileSizeLimit, // the process may write no more than 512 bytes to a file
+    NothingWritable, // not a single byte, as on a full disk
+    ImmutableCache, // the old cache file cannot be replaced
+    ImmutableFolder, // nothing can be created beside the old cache file
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(StoreFault)
+
+class TestRateFaults : public QObject
+{
+    Q_OBJECT
+
+    FeedServer server;
+    QTemporaryDir dataHome;
+    CurrencyCategoryPrivate *currencies = nullptr;
+    QHash<UnitId, double> catalogueFactors;
+    QString cachePath;
+    QString cacheFolder;
+
+    QHash<UnitId, double> previousRates;
+    QDateTime previousUpdate;
+    PathState previousCache;
+    PathState previousFolder;
+
+    rlimit savedFileSizeLimit{};
+    bool fileSizeLimited = false;
+
+    QHash<UnitId, double> rates() const
+    {
+        QHash<UnitId, double> result;
+        for (const Unit &unit : Converter().category(CurrencyCategory).units())
+            result.insert(unit.id(), unit.toDefault(1));
+        return result;
+    }
+
+    static QString differences(const QHash<UnitId, double> &actual,
+                               const QHash<UnitId, double> &expected)
+    {
+        QStringList lines;
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const double got = actual.value(it.key(), qQNaN());
+            if (!sameDouble(got, it.value()))
+                lines.append(QStringLiteral("%1: %2, expected %3")
+                                 .arg(Converter().unit(it.key()).symbol())
+                                 .arg(got, 0, 'g', 17)
+                                 .arg(it.value(), 0, 'g', 17));
+        }
+        return lines.join(QLatin1String("; "));
+    }
+
+    void writeCache(const QByteArray &body, qint64 ageSeconds)
+    {
+        QVERIFY(QDir().mkpath(cacheFolder));
+        QFile file(cachePath);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(body), qint64(body.size()));
+        file.close();
+        QVERIFY(setModificationTime(cachePath, ageSeconds));
+    }
+
+    // A good table read from a cache file that is stale now, so that the
+    // next conversion downloads.
+    void establishPreviousTable()
+    {
+        writeCache(previousFeed(), 10);
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        QVERIFY(currencies->initialized);
+        QVERIFY(setModificationTime(cachePath, 90000));
+        previousRates = rates();
+        recordPlace();
+    }
+
+    void recordPlace()
+    {
+        previousUpdate = Currency::lastConversionTableUpdate();
+        previousCache = pathState(cachePath);
+        // A folder's time changes with every file made and removed in it;
+        // a regular file standing in for the folder keeps its time.
+        previousFolder = pathState(cacheFolder, !QFileInfo(cacheFolder).isDir());
+    }
+
+    void verifyNothingLost()
+    {
+        const QHash<UnitId, double> now = rates();
+        QVERIFY2(differences(now, previousRates).isEmpty(),
+                 qPrintable(differences(now, previousRates)));
+        const PathState cache = pathState(cachePath);
+        QVERIFY2(cache == previousCache,
+                 qPrintable(cache.toString() + QLatin1String(" instead of ") + previousCache.toString()));
+        const PathState folder = pathState(cacheFolder, !QFileInfo(cacheFolder).isDir());
+        QVERIFY2(folder == previousFolder,
+                 qPrintable(folder.toString() + QLatin1String(" instead of ")
+                            + previousFolder.toString()));
+        QCOMPARE(Currency::lastConversionTableUpdate(), previousUpdate);
+    }
+
+    // After the fault is gone a download is taken again.
+    void verifyRecovery()
+    {
+        server.setResponse({"200 OK", newFeed()});
+        const int before = server.requests();
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
+        QCOMPARE(server.requests(), before + 1);
+        QFile file(cachePath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), newFeed());
+        QVERIFY(currencies->initialized);
+    }
+
+    void limitFileSize(rlim_t bytes)
+    {
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &savedFileSizeLimit), 0);
+        rlimit limit = savedFileSizeLimit;
+        limit.rlim_cur = bytes;
+        // Beyond the limit a write fails with EFBIG instead of killing us.
+        std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        fileSizeLimited = true;
+    }
+
+    void restoreFileSize()
+    {
+        if (!fileSizeLimited)
+            return;
+        ::setrlimit(RLIMIT_FSIZE, &savedFileSizeLimit);
+        std::signal(SIGXFSZ, SIG_DFL);
+        fileSizeLimited = false;
+    }
+
+    // Undoes every fault, whatever state a failed case left.
+    void clearFaults()
+    {
+        restoreFileSize();
+        for (const QString &path : {cachePath, cacheFolder}) {
+            if (isImmutable(path))
+                setImmutable(path, false);
+        }
+        const QFileInfo folder(cacheFolder);
+        if (folder.exists() && !folder.isDir())
+            QFile::remove(cacheFolder);
+        if (QFileInfo(cachePath).isDir())
+            QDir(cachePath).removeRecursively();
+        QFile::remove(cachePath);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dataHome.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+        qunsetenv("QUOR5ZELMAR_NO_DOWNLOAD");
+
+        const UnitCategory category = Converter().category(CurrencyCategory);
+        currencies = static_cast<CurrencyCategoryPrivate *>(category.defaultUnit().data()->category);
+        for (const Unit &unit : category.units())
+            catalogueFactors.insert(unit.id(), unit.toDefault(1));
+
+        cachePath = RateFeed::cacheFilePath();
+        QVERIFY(cachePath.startsWith(dataHome.path() + QLatin1Char('/')));
+        cacheFolder = QFileInfo(cachePath).absolutePath();
+
+        RateFeed::Settings &settings = RateFeed::settings();
+        settings.url = server.url();
+        settings.timeout = std::chrono::seconds(10);
+        settings.networkAvailable = [] { return true; };
+    }
+
+    void init()
+    {
+        clearFaults();
+        for (auto it = catalogueFactors.cbegin(); it != catalogueFactors.cend(); ++it)
+            Converter().unit(it.key()).setUnitMultiplier(it.value());
+        currencies->initialized = false;
+        server.setResponse({"200 OK", newFeed()});
+    }
+
+    void cleanup() { clearFaults(); }
+    void cleanupTestCase() { clearFaults(); }
+
+    // The download is good, but it cannot be stored: the rates stay those of
+    // the old table, and the next conversion tries again.
+    void storeFaults_data()
+    {
+        QTest::addColumn<StoreFault>("fault");
+        QTest::newRow("a regular file in place of the cache folder") << StoreFault::FolderIsAFile;
+        QTest::newRow("a folder at the cache file's path") << StoreFault::CacheIsAFolder;
+        QTest::newRow("commit fails: a write cut short by the file size limit")
+            << StoreFault::FileSizeLimit;
+        QTest::newRow("commit fails: no byte can be written, as on a full disk")
+            << StoreFault::NothingWritable;
+        QTest::newRow("the old cache file is immutable") << StoreFault::ImmutableCache;
+        QTest::newRow("the cache folder is immutable") << StoreFault::ImmutableFolder;
+    }
+
+    void storeFaults()
+    {
+        QFETCH(StoreFault, fault);
+        establishPreviousTable();
+
+        QString why;
+        switch (fault) {
+        case StoreFault::FolderIsAFile: {
+            QVERIFY(QDir(cacheFolder).removeRecursively());
+            QFile blocker(cacheFolder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            blocker.write("not a folder\n");
+            blocker.close();
+            QVERIFY(setModificationTime(cacheFolder, 5000));
+            break;
+        }
+        case StoreFault::CacheIsAFolder: {
+            QVERIFY(QFile::remove(cachePath));
+            QVERIFY(QDir().mkpath(cachePath + QLatin1String("/inside")));
+            // As old as the stale file it replaces, so that a download is due.
+            QVERIFY(setModificationTime(cachePath, 90000));
+            break;
+        }
+        case StoreFault::FileSizeLimit:
+        case StoreFault::NothingWritable:
+            break; // set just around the conversions
+        case StoreFault::ImmutableCache:
+            if (!setImmutable(cachePath, true, &why))
+                QSKIP(qPrintable(QLatin1String("no immutable files here: ") + why));
+            break;
+        case StoreFault::ImmutableFolder:
+            if (!setImmutable(cacheFolder, true, &why))
+                QSKIP(qPrintable(QLatin1String("no immutable folders here: ") + why));
+            break;
+        }
+        recordPlace();
+
+        const rlim_t limit = fault == StoreFault::FileSizeLimit ? 512 : 0;
+        const bool limited = fault == StoreFault::FileSizeLimit || fault == StoreFault::NothingWritable;
+        QVERIFY(newFeed().size() > 512);
+
+        const int before = server.requests();
+        if (limited)
+            limitFileSize(limit);
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        restoreFileSize();
+        QCOMPARE(server.requests(), before + 1);
+        verifyNothingLost();
+
+        // Still due: the next conversion downloads again, and loses nothing.
+        if (limited)
+            limitFileSize(limit);
+        eurIn("USD");
+        restoreFileSize();
+        QCOMPARE(server.requests(), before + 2);
+        verifyNothingLost();
+
+        clearFaults();
+        verifyRecovery();
+    }
+
+    // A cache file cut in the middle of an element, as a crash of the
+    // process writing it could leave it: the entries before the cut are
+    // taken, every other rate stays, the file stays as it is, and the table
+    // counts as unread, so the next conversion reads the file again.
+    void truncatedCache_data()
+    {
+        QTest::addColumn<QByteArray>("cut");
+        // The fifth entry is GBP; the four before it are USD, JPY, CZK, DKK.
+        QTest::newRow("in the element name") << QByteArray("<Cu");
+        QTest::newRow("after the element name") << QByteArray("<Cube");
+        QTest::newRow("in an attribute name") << QByteArray("<Cube curr");
+        QTest::newRow("before an attribute value") << QByteArray("<Cube currency=");
+        QTest::newRow("in the currency code") << QByteArray("<Cube currency='GB");
+        QTest::newRow("between the attributes") << QByteArray("<Cube currency='GBP' ");
+        QTest::newRow("in the rate") << QByteArray("<Cube currency='GBP' rate='0.86");
+        QTest::newRow("before the closing quote") << QByteArray("<Cube currency='GBP' rate='0.86665");
+        QTest::newRow("before the slash") << QByteArray("<Cube currency='GBP' rate='0.86665'");
+        QTest::newRow("between slash and bracket") << QByteArray("<Cube currency='GBP' rate='0.86665'/");
+    }
+
+    void truncatedCache()
+    {
+        QFETCH(QByteArray, cut);
+        establishPreviousTable();
+
+        const QByteArray full = newFeed();
+        const int element = full.indexOf("<Cube currency='GBP'");
+        QVERIFY(element > 0);
+        QVERIFY(full.mid(element).startsWith(cut));
+        writeCache(full.left(element + cut.size()), 10);
+        currencies->initialized = false; // as in a process that starts now
+        recordPlace();
+
+        const int before = server.requests();
+        eurIn("USD");
+        QCOMPARE(server.requests(), before); // fresh: read, not downloaded
+
+        QHash<UnitId, double> expected = previousRates;
+        expected[Usd] = 1 / 1.1617;
+        expected[Jpy] = 1 / 185.24;
+        expected[Czk] = 1 / 24.293;
+        expected[Dkk] = 1 / 7.4729;
+        QVERIFY2(differences(rates(), expected).isEmpty(), qPrintable(differences(rates(), expected)));
+        QVERIFY(!currencies->initialized);
+        // Reading changes nothing on disk.
+        previousRates = expected;
+        verifyNothingLost();
+
+        // Read again at the next conversion, with the same outcome.
+        eurIn("JPY");
+        QVERIFY(!currencies->initialized);
+        verifyNothingLost();
+    }
+
+    // 50 MB of valid entries (TAVRIM_LARGE_CACHE_MB for another size): read
+    // as a stream, in bounded time and without holding the file in memory;
+    // the last entry of each currency wins.
+    void largeCache()
+    {
+        const qint64 megabytes = qEnvironmentVariableIsSet("TAVRIM_LARGE_CACHE_MB")
+            ? qEnvironmentVariableIntValue("TAVRIM_LARGE_CACHE_MB")
+            : 50;
+        const char *codes[] = {"USD", "JPY", "GBP", "CHF", "SEK", "NOK", "PLN", "CZK"};
+        const UnitId ids[] = {Usd, Jpy, Gbp, Chf, Sek, Nok, Pln, Czk};
+        QHash<UnitId, double> expected = rates();
+
+        QVERIFY(QDir().mkpath(cacheFolder));
+        {
+            QFile file(cachePath);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            const QByteArray whole = feed("@");
+            const int hole = whole.indexOf('@');
+            file.write(whole.left(hole));
+            QByteArray chunk;
+            qint64 written = 0;
+            for (qint64 i = 0; written < megabytes * 1024 * 1024; ++i) {
+                const int which = int(i % 8);
+                const QByteArray rate = QByteArray::number(1 + double(i % 9973) / 1024, 'g', 17);
+                chunk += "<Cube currency='" + QByteArray(codes[which]) + "' rate='" + rate + "'/>\n";
+                expected[ids[which]] = 1 / rate.toDouble();
+                if (chunk.size() > 65536) {
+                    written += file.write(chunk);
+                    chunk.clear();
+                }
+            }
+            file.write(chunk);
+            file.write(whole.mid(hole + 1));
+        }
+        QVERIFY(QFileInfo(cachePath).size() >= megabytes * 1024 * 1024);
+        QVERIFY(setModificationTime(cachePath, 10));
+        recordPlace();
+
+        const bool measureMemory = !memoryIsInstrumented() && resetPeakResident();
+        const qint64 residentBefore = residentKb("VmRSS:");
+        QElapsedTimer timer;
+        timer.start();
+        const int before = server.requests();
+        eurIn("USD");
+        const qint64 elapsed = timer.elapsed();
+        const qint64 peakGrowth = residentKb("VmHWM:") - residentBefore;
+        qInfo("%lld MB read in %lld ms; peak resident growth %lld kB%s", megabytes, elapsed,
+              peakGrowth, measureMemory ? "" : " (not measured: instrumented memory)");
+
+        QCOMPARE(server.requests(), before);
+        QVERIFY(currencies->initialized);
+        // Generous: this only shows that the read does not hang.
+        QVERIFY2(elapsed < 300000, qPrintable(QString::number(elapsed)));
+        // Held whole, the file alone would take 50 MB, or 100 MB as text.
+        if (measureMemory)
+            QVERIFY2(peakGrowth < 16 * 1024, qPrintable(QString::number(peakGrowth)));
+        QVERIFY2(differences(rates(), expected).isEmpty(), qPrintable(differences(rates(), expected)));
+        previousRates = expected;
+        verifyNothingLost();
+    }
+
+    // Broken responses beyond those of tst_ratetable's failedDownloads: the
+    // old table stays in use and the old cache file stays as it was.
+    void downloadFaults_data()
+    {
+        QTest::addColumn<FeedServer::Response>("response");
+
+        const QByteArray body = newFeed();
+        const QByteArray length = QByteArray::number(body.size());
+        const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n";
+        const QByteArray location = "Location: " + server.url().toEncoded() + "\r\n";
+        auto raw = [](const QByteArray &bytes) {
+            return FeedServer::Response{"", bytes, FeedServer::Response::Raw};
+        };
+
+        QTest::newRow("closed right after the headers")
+            << raw(ok + "Content-Length: " + length + "\r\n\r\n");
+        QTest::newRow("closed one byte short")
+            << raw(ok + "Content-Length: " + length + "\r\n\r\n" + body.chopped(1));
+        QTest::newRow("no length, cut by the close")
+            << raw(ok + "Connection: close\r\n\r\n" + body.left(body.size() / 2));
+        QTest::newRow("chunked, cut in a chunk")
+            << raw(ok + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(body.size(), 16)
+                   + "\r\n" + body.left(body.size() / 2));
+        QTest::newRow("closed in the headers") << raw(ok + "Content-Len");
+        QTest::newRow("no status line") << raw("<?xml version=\"1.0\"?>\r\n\r\n" + body);
+        QTest::newRow("empty 200 without a length") << raw(ok + "Connection: close\r\n\r\n");
+        QTest::newRow("204 No Content") << raw("HTTP/1.1 204 No Content\r\n\r\n");
+        QTest::newRow("HTTP 500 with a feed") << FeedServer::Response{"500 Internal Server Error", body};
+        QTest::newRow("HTTP 503 with a feed") << FeedServer::Response{"503 Service Unavailable", body};
+        QTest::newRow("redirect with a feed")
+            << FeedServer::Response{"302 Found", body, FeedServer::Response::Complete, 0, location};
+        QTest::newRow("permanent redirect to itself")
+            << FeedServer::Response{"301 Moved Permanently", "", FeedServer::Response::Complete, 0,
+                                    location};
+        QTest::newRow("the feed with trailing junk")
+            << FeedServer::Response{"200 OK", body + "<?xml version=\"1.0\"?><x/>"};
+        QTest::newRow("a feed of unknown currencies only")
+            << FeedServer::Response{"200 OK", feed("<Cube currency='XAU' rate='0.0004'/>\n"
+                                                   "<Cube currency='usd' rate='1.2'/>")};
+        QTest::newRow("a feed of unusable rates only")
+            << FeedServer::Response{"200 OK", feed("<Cube currency='USD' rate='-1.2'/>\n"
+                                                   "<Cube currency='JPY' rate='inf'/>\n"
+                                                   "<Cube currency='GBP' rate='nan'/>\n"
+                                                   "<Cube currency='CHF' rate='1e-300'/>")};
+    }
+
+    void downloadFaults()
+    {
+        QFETCH(FeedServer::Response, response);
+        establishPreviousTable();
+        server.setResponse(response);
+
+        const int before = server.requests();
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        QVERIFY(server.requests() > before);
+        verifyNothingLost();
+
+        verifyRecovery();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRateFaults)
+#include "tst_ratefaults.moc"
