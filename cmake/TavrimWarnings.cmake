@@ -1,4 +1,9 @@
 # Warnings for the project's own targets; never global flags.
 function(tavrim_set_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        # Qt's qCDebug() and its kin are variadic macros called without
+        # variadic arguments, which clang's -Wpedantic reports at every use.
+        target_compile_options(${target} PRIVATE -Wno-gnu-zero-variadic-macro-arguments)
+    endif()
 endfunction()
