@@ -160,11 +160,14 @@ TranslatableText TranslatableText::argNumber(double value, int fieldWidth, char 
                                              int precision, QChar fillChar) const
 {
     // Qt aborts or throws when a width or a precision asks for more
-    // characters than a string can hold. A million is beyond any number's
-    // digits: a double has at most 767 significant ones and 1074 decimals.
-    constexpr int maxField = 1 << 20;
-    fieldWidth = std::clamp(fieldWidth, -maxField, maxField);
-    precision = std::clamp(precision, -maxField, maxField);
+    // characters than a string can hold, and pads with zeros one character
+    // at a time, in time that grows with the square of the width. A million
+    // digits are beyond any number's (a double has at most 767 significant
+    // ones and 1074 decimals), and 4096 characters beyond any field.
+    constexpr int maxWidth = 4096;
+    constexpr int maxPrecision = 1 << 20;
+    fieldWidth = std::clamp(fieldWidth, -maxWidth, maxWidth);
+    precision = std::clamp(precision, -maxPrecision, maxPrecision);
     return withArgument(QStringLiteral("%1").arg(value, fieldWidth, format, precision, fillChar));
 }
 
