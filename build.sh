@@ -57,6 +57,14 @@ build() {
     cmake --build "$dir" -j "$jobs" "${targets[@]}"
 }
 
+# figures DIR: the measurements that the rate suites report (qInfo) in the
+# last ctest run in DIR; the README's Reliability section quotes them.
+figures() {
+    local log=$1/Testing/Temporary/LastTest.log
+    grep -h -o 'TestRate[A-Za-z]*::[A-Za-z]*() [0-9].*' "$log" || true
+    awk '/Start testing of TestRateFaults/ { f = 1 } f && /^Totals/ { print "TestRateFaults: " $0; f = 0 }' "$log"
+}
+
 fuzz_targets=(ratefeed values cli)
 
 # fuzz SECONDS: every target at once, each for SECONDS, from its seed corpus
@@ -98,6 +106,7 @@ run)
 test)
     build build -DTAVRIM_TEST_LAUNCHER=
     ctest --test-dir build --output-on-failure -j "$jobs"
+    figures build
     ;;
 sanitize)
     flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
@@ -112,6 +121,7 @@ tsan)
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread"
     TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp" \
         ctest --test-dir build-tsan --output-on-failure -j "$jobs" -R 'tst_ratetable|tst_rateload|tst_converter'
+    figures build-tsan
     ;;
 fuzz)
     flags="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer"

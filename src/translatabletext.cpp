@@ -337,14 +337,16 @@ namespace
 {
 
 // A number as QString::arg formats it. Qt aborts or throws when a width or a
-// precision asks for more characters than a string can hold; a million is
-// beyond any number's digits (a double has at most 767 significant ones and
-// 1074 decimals), so the bound changes no real output.
+// precision asks for more characters than a string can hold, and pads with
+// zeros one character at a time, in time that grows with the square of the
+// width. A million digits are beyond any number's (a double has at most 767
+// significant ones and 1074 decimals), and 4096 characters beyond any field.
 QString formatNumber(double value, int fieldWidth, char format, int precision, QChar fillChar)
 {
-    constexpr int maxField = 1 << 20;
-    fieldWidth = std::clamp(fieldWidth, -maxField, maxField);
-    precision = std::clamp(precision, -maxField, maxField);
+    constexpr int maxWidth = 4096;
+    constexpr int maxPrecision = 1 << 20;
+    fieldWidth = std::clamp(fieldWidth, -maxWidth, maxWidth);
+    precision = std::clamp(precision, -maxPrecision, maxPrecision);
     return QStringLiteral("%1").arg(value, fieldWidth, format, precision, fillChar);
 }
 

@@ -25,8 +25,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <thread>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -178,24 +181,46 @@ bool isImmutable(const QString &path)
     return immutable;
 }
 
-// Resident memory in kilobytes: now, or the peak since the last reset.
-qint64 residentKb(const char *field)
+qint64 residentKb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
         return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * (::sysconf(_SC_PAGESIZE) / 1024) : -1;
 }
 
-bool resetPeakResident()
+// The highest resident memory while it lives, sampled every millisecond;
+// the kernel's own peak mark misses peaks that are freed again. A reader
+// that held the file whole would hold it for the whole read.
+class ResidentPeak
 {
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
-}
+public:
+    ResidentPeak()
+        : m_sampler([this] {
+            while (!m_done.load()) {
+                const qint64 now = residentKb();
+                if (now > m_peak.load())
+                    m_peak = now;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        })
+    {
+    }
+    ~ResidentPeak() { stop(); }
+    qint64 stop()
+    {
+        m_done = true;
+        if (m_sampler.joinable())
+            m_sampler.join();
+        return m_peak.load();
+    }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::atomic<qint64> m_peak{0};
+    std::thread m_sampler;
+};
 
 // Under valgrind or AddressSanitizer the process's own memory says nothing
 // about the library's.
@@ -563,14 +588,15 @@ private slots:
         QVERIFY(setModificationTime(cachePath, 10));
         recordPlace();
 
-        const bool measureMemory = !memoryIsInstrumented() && resetPeakResident();
-        const qint64 residentBefore = residentKb("VmRSS:");
+        const bool measureMemory = !memoryIsInstrumented();
+        const qint64 residentBefore = residentKb();
         QElapsedTimer timer;
         timer.start();
         const int before = server.requests();
+        ResidentPeak peak;
         eurIn("USD");
+        const qint64 peakGrowth = peak.stop() - residentBefore;
         const qint64 elapsed = timer.elapsed();
-        const qint64 peakGrowth = residentKb("VmHWM:") - residentBefore;
         qInfo("%lld MB read in %lld ms; peak resident growth %lld kB%s", megabytes, elapsed,
               peakGrowth, measureMemory ? "" : " (not measured: instrumented memory)");
 

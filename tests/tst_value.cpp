@@ -161,26 +161,31 @@ private slots:
     }
 
     // Widths and precisions that ask for more characters than a string can
-    // hold used to abort the process inside Qt; they are bounded to a
-    // million characters, which leaves every digit a double has.
+    // hold used to abort the process inside Qt, and wide fields padded with
+    // zeros took minutes; widths are bounded to 4096 characters and
+    // precisions to a million, which leaves every digit a double has.
     void printingExtremes_data()
     {
         QTest::addColumn<int>("fieldWidth");
         QTest::addColumn<char>("format");
         QTest::addColumn<int>("precision");
+        QTest::addColumn<QChar>("fill");
         QTest::addColumn<int>("numberLength");
 
         const int most = std::numeric_limits<int>::max();
         const int least = std::numeric_limits<int>::min();
-        const int bound = 1 << 20;
-        QTest::newRow("largest width") << most << 'g' << -1 << bound;
-        QTest::newRow("smallest width") << least << 'g' << -1 << bound;
-        QTest::newRow("largest precision, f") << 0 << 'f' << most << 2 + bound;
-        QTest::newRow("largest precision, e") << 0 << 'e' << most << 6 + bound;
-        QTest::newRow("largest precision, g") << 0 << 'g' << most << 3;
-        QTest::newRow("smallest precision") << 0 << 'f' << least << 8;
-        QTest::newRow("a wide field") << 5000 << 'g' << -1 << 5000;
-        QTest::newRow("every decimal of a subnormal") << 0 << 'f' << 1100 << 1102;
+        const QChar blank = QLatin1Char(' ');
+        const QChar zero = QLatin1Char('0');
+        QTest::newRow("largest width") << most << 'g' << -1 << blank << 4096;
+        QTest::newRow("smallest width") << least << 'g' << -1 << blank << 4096;
+        QTest::newRow("largest width, zeros") << most << 'g' << -1 << zero << 4096;
+        QTest::newRow("a million zeros") << 1000000 << 'f' << 170 << zero << 4096;
+        QTest::newRow("largest precision, f") << 0 << 'f' << most << blank << 2 + (1 << 20);
+        QTest::newRow("largest precision, e") << 0 << 'e' << most << blank << 6 + (1 << 20);
+        QTest::newRow("largest precision, g") << 0 << 'g' << most << blank << 3;
+        QTest::newRow("smallest precision") << 0 << 'f' << least << blank << 8;
+        QTest::newRow("a wide field") << 4000 << 'g' << -1 << blank << 4000;
+        QTest::newRow("every decimal of a subnormal") << 0 << 'f' << 1100 << blank << 1102;
     }
 
     void printingExtremes()
@@ -188,13 +193,14 @@ private slots:
         QFETCH(int, fieldWidth);
         QFETCH(char, format);
         QFETCH(int, precision);
+        QFETCH(QChar, fill);
         QFETCH(int, numberLength);
         const QString text =
-            Value(1.5, QStringLiteral("km")).toSymbolString(fieldWidth, format, precision);
+            Value(1.5, QStringLiteral("km")).toSymbolString(fieldWidth, format, precision, fill);
         QVERIFY(text.endsWith(QLatin1String(" km")));
         const QString number = text.chopped(3);
         QCOMPARE(number.size(), numberLength);
-        QVERIFY2(number.trimmed().startsWith(QLatin1String("1.5")), qPrintable(number.left(20)));
+        QVERIFY2(number.contains(QLatin1String("1.5")), qPrintable(number.right(20)));
     }
 };
 

@@ -51,6 +51,9 @@ public:
     /// The amount in words ("3 kilometers"), in the current language.
     /// Integral amounts within 32 bits use the singular or plural form
     /// when precision is 0 or negative; every other amount the real form.
+    /// The number is formatted as QString::arg(double) does, with the field
+    /// width bounded to 4096 characters and the precision to 2^20 digits
+    /// (here and in every toString and toSymbolString).
     QString toString(double value, int fieldWidth = 0, char format = 'g', int precision = -1,
                      const QChar &fillChar = QLatin1Char(' ')) const;
     /// The amount with the unit's symbol ("3 km").
