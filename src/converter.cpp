@@ -67,18 +67,18 @@ void ConverterPrivate::buildIndexes()
     // Ascending id order, so the first category that has an entry keeps it.
     for (const UnitCategory &category : qAsConst(categories)) {
         UnitCategoryPrivate *c = category.data();
-        for (auto it = c->unitMap.cbegin(), end = c->unitMap.cend(); it != end; ++it) {
-            NameEntry &entry = names[it.key()];
+        c->unitMap.forEach([this, c](QStringView name, UnitPrivate *unit) {
+            NameEntry &entry = names[name];
             if (!entry.category)
                 entry.category = c;
-            if (!entry.unit && it.value().isValid())
-                entry.unit = it.value().data();
-        }
-        for (auto it = c->idMap.cbegin(), end = c->idMap.cend(); it != end; ++it) {
-            UnitPrivate *&unit = ids[it.key()];
-            if (!unit && it.value().isValid())
-                unit = it.value().data();
-        }
+            if (!entry.unit && !unit->symbol.isEmpty())
+                entry.unit = unit;
+        });
+        c->idMap.forEach([this](int id, UnitPrivate *unit) {
+            UnitPrivate *&first = ids[id];
+            if (!first && !unit->symbol.isEmpty())
+                first = unit;
+        });
     }
 }
 
@@ -93,14 +93,11 @@ void ConverterPrivate::makePermanent()
     }
 }
 
-namespace
-{
-
 // The process-wide registry: built once, by the first caller, under the
 // thread-safe guard of a function-local static, and permanent from then
 // on. It is never freed, so no handle on it, however late it is released
 // at exit, can outlive it.
-ConverterPrivate *registry()
+ConverterPrivate *processRegistry()
 {
     static ConverterPrivate *const instance = [] {
         ConverterPrivate *registry = buildRegistry();
@@ -110,10 +107,8 @@ ConverterPrivate *registry()
     return instance;
 }
 
-} // namespace
-
 Converter::Converter()
-    : d(registry())
+    : d(processRegistry())
 {
     retainShare(d);
 }
@@ -159,9 +154,9 @@ UnitCategory Converter::category(const QString &category) const
 UnitCategory Converter::categoryForUnit(const QString &unit) const
 {
     if (d) {
-        const auto it = d->names.constFind(unit);
-        if (it != d->names.constEnd() && it->category)
-            return UnitCategory(it->category);
+        const ConverterPrivate::NameEntry *entry = d->names.find(unit);
+        if (entry && entry->category)
+            return UnitCategory(entry->category);
     }
     return UnitCategory();
 }
@@ -169,9 +164,8 @@ UnitCategory Converter::categoryForUnit(const QString &unit) const
 Unit Converter::unit(const QString &unitString) const
 {
     if (d) {
-        const auto it = d->names.constFind(unitString);
-        if (it != d->names.constEnd() && it->unit)
-            return Unit(it->unit);
+        if (UnitPrivate *unit = d->unit(unitString))
+            return Unit(unit);
     }
     return Unit();
 }
@@ -179,8 +173,7 @@ Unit Converter::unit(const QString &unitString) const
 Unit Converter::unit(UnitId unitId) const
 {
     if (d) {
-        UnitPrivate *unit = d->ids.value(unitId);
-        if (unit)
+        if (UnitPrivate *unit = d->unit(unitId))
             return Unit(unit);
     }
     return Unit();
@@ -188,26 +181,45 @@ Unit Converter::unit(UnitId unitId) const
 
 // The conversions read the value's unit in place: a copy of it would cost
 // more than the arithmetic.
-Value Converter::convert(const Value &value, const QString &toUnit) const
+Value convertValue(const Value &value, const QString &toUnit)
 {
     const UnitPrivate *from = value.unitData();
-    return from && !from->symbol.isEmpty() ? UnitCategory(from->category).convert(value, toUnit)
-                                           : Value();
+    if (!from || from->symbol.isEmpty() || !from->category)
+        return Value();
+    UnitCategoryPrivate *category = from->category;
+    return category->convertChecked(value, toUnit.isEmpty() ? category->defaultUnit.data()
+                                                            : category->unit(toUnit));
+}
+
+Value convertValue(const Value &value, UnitId toUnit)
+{
+    const UnitPrivate *from = value.unitData();
+    if (!from || from->symbol.isEmpty() || !from->category)
+        return Value();
+    return from->category->convertChecked(value, from->category->unit(toUnit));
+}
+
+Value convertValue(const Value &value, const Unit &toUnit)
+{
+    const UnitPrivate *from = value.unitData();
+    if (!from || from->symbol.isEmpty() || !from->category || !toUnit.isValid())
+        return Value();
+    return from->category->convertChecked(value, toUnit.data());
+}
+
+Value Converter::convert(const Value &value, const QString &toUnit) const
+{
+    return convertValue(value, toUnit);
 }
 
 Value Converter::convert(const Value &value, UnitId toUnit) const
 {
-    const UnitPrivate *from = value.unitData();
-    return from && !from->symbol.isEmpty() ? UnitCategory(from->category).convert(value, toUnit)
-                                           : Value();
+    return convertValue(value, toUnit);
 }
 
 Value Converter::convert(const Value &value, const Unit &toUnit) const
 {
-    const UnitPrivate *from = value.unitData();
-    return from && !from->symbol.isEmpty() && toUnit.isValid()
-        ? UnitCategory(from->category).convert(value, toUnit)
-        : Value();
+    return convertValue(value, toUnit);
 }
 
 bool Converter::operator==(const Converter &other) const

@@ -1,11 +1,11 @@
 #ifndef TAVRIM_CONVERTER_P_H
 #define TAVRIM_CONVERTER_P_H
 
+#include "flathash_p.h"
 #include "permanentdata_p.h"
 
 #include <Tavrim/converter.h>
 
-#include <QHash>
 #include <QMap>
 
 namespace Tavrim
@@ -27,6 +27,18 @@ public:
     /// Makes the registry, its categories and their units permanent.
     void makePermanent();
 
+    /// What Converter::unit() gives, as data.
+    UnitPrivate *unit(QStringView name) const
+    {
+        const NameEntry *entry = names.find(name);
+        return entry ? entry->unit : nullptr;
+    }
+    UnitPrivate *unit(UnitId id) const
+    {
+        UnitPrivate *const *found = ids.find(id);
+        return found ? *found : nullptr;
+    }
+
     QMap<CategoryId, UnitCategory> categories;
 
     /// For a name, what the categories give in ascending id order: the first
@@ -35,14 +47,23 @@ public:
         UnitCategoryPrivate *category = nullptr;
         UnitPrivate *unit = nullptr;
     };
-    QHash<QString, NameEntry> names;
+    /// Its keys view the units' match strings, as the categories' do.
+    FlatHash<QStringView, NameEntry> names;
     /// For an id, the first valid unit under it, likewise.
-    QHash<int, UnitPrivate *> ids;
+    FlatHash<int, UnitPrivate *> ids;
 };
 
 /// A registry of its own, with every category; the process-wide one is
 /// made by the first Converter.
 ConverterPrivate *buildRegistry();
+/// The process-wide registry, built by the first caller.
+ConverterPrivate *processRegistry();
+
+/// Converter::convert, which needs no converter: a conversion goes to the
+/// category of the value's unit. Values convert through these directly.
+Value convertValue(const Value &value, const QString &toUnit);
+Value convertValue(const Value &value, UnitId toUnit);
+Value convertValue(const Value &value, const Unit &toUnit);
 
 } // namespace Tavrim
 

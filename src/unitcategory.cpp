@@ -22,7 +22,18 @@ Value UnitCategoryPrivate::convert(const Value &value, const Unit &toUnit)
     // As value.unit().toDefault(), without copying the unit.
     const UnitPrivate *from = value.unitData();
     const double onScale = from ? from->toDefault(value.number()) : 0.0;
-    return Value(toUnit.fromDefault(onScale), toUnit);
+    return Value(toUnit.data()->fromDefault(onScale), toUnit);
+}
+
+Value UnitCategoryPrivate::convertChecked(const Value &value, UnitPrivate *toUnit)
+{
+    // Only a valid unit of this very category converts, and only into
+    // another unit of it: anything else would yield a meaningless number.
+    const UnitPrivate *from = value.unitData();
+    if (!from || from->symbol.isEmpty() || !toUnit || from->category != this
+        || toUnit->category != this)
+        return Value();
+    return convert(value, Unit(toUnit));
 }
 
 bool UnitCategoryPrivate::hasOnlineConversionTable() const
@@ -37,20 +48,22 @@ void UnitCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
 
 void UnitCategoryPrivate::addUnit(const Unit &unit)
 {
-    unit.data()->category = this;
+    UnitPrivate *data = unit.data();
+    data->category = this;
+    // Held first: the maps view its match string.
+    units.append(unit);
     // The ";"-separated parts, empty ones skipped, as QString::split gives
     // them, without making the list.
-    const QString &match = unit.data()->matchString;
+    const QStringView match(data->matchString);
     for (int from = 0; from < match.size();) {
-        int to = match.indexOf(QLatin1Char(';'), from);
+        int to = data->matchString.indexOf(QLatin1Char(';'), from);
         if (to < 0)
             to = match.size();
         if (to > from)
-            unitMap[match.mid(from, to - from)] = unit;
+            unitMap[match.mid(from, to - from)] = data;
         from = to + 1;
     }
-    idMap[unit.id()] = unit;
-    units.append(unit);
+    idMap[data->id] = data;
 }
 
 void UnitCategoryPrivate::addCommonUnit(const Unit &unit)
@@ -129,53 +142,46 @@ QStringList UnitCategory::allUnits() const
 {
     if (!d)
         return QStringList();
-    QStringList keys = d->unitMap.keys();
+    QStringList keys;
+    keys.reserve(d->unitMap.size());
+    d->unitMap.forEach([&keys](QStringView key, UnitPrivate *) { keys.append(key.toString()); });
     std::sort(keys.begin(), keys.end());
     return keys;
 }
 
 bool UnitCategory::hasUnit(const QString &unit) const
 {
-    return d && d->unitMap.contains(unit);
+    return d && d->unit(QStringView(unit));
 }
 
 Unit UnitCategory::unit(const QString &unit) const
 {
-    return d ? d->unitMap.value(unit) : Unit();
+    return d ? Unit(d->unit(QStringView(unit))) : Unit();
 }
 
 Unit UnitCategory::unit(UnitId unitId) const
 {
-    return d ? d->idMap.value(unitId) : Unit();
+    return d ? Unit(d->unit(unitId)) : Unit();
 }
 
 Value UnitCategory::convert(const Value &value, const QString &toUnit)
 {
     if (!d)
         return Value();
-    if (toUnit.isEmpty())
-        return convert(value, d->defaultUnit);
-    const auto it = d->unitMap.constFind(toUnit);
-    return it == d->unitMap.constEnd() ? Value() : convert(value, it.value());
+    return d->convertChecked(value, toUnit.isEmpty() ? d->defaultUnit.data()
+                                                     : d->unit(QStringView(toUnit)));
 }
 
 Value UnitCategory::convert(const Value &value, UnitId toUnit)
 {
     if (!d)
         return Value();
-    const auto it = d->idMap.constFind(toUnit);
-    return it == d->idMap.constEnd() ? Value() : convert(value, it.value());
+    return d->convertChecked(value, d->unit(toUnit));
 }
 
 Value UnitCategory::convert(const Value &value, const Unit &toUnit)
 {
-    // Only a valid unit of this very category converts, and only into
-    // another unit of it: anything else would yield a meaningless number.
-    const UnitPrivate *from = value.unitData();
-    if (!d || !from || from->symbol.isEmpty() || toUnit.isNull() || from->category != d
-        || toUnit.data()->category != d)
-        return Value();
-    return d->convert(value, toUnit);
+    return d ? d->convertChecked(value, toUnit.data()) : Value();
 }
 
 bool UnitCategory::hasOnlineConversionTable() const

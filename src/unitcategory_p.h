@@ -1,13 +1,12 @@
 #ifndef TAVRIM_UNITCATEGORY_P_H
 #define TAVRIM_UNITCATEGORY_P_H
 
+#include "flathash_p.h"
 #include "permanentdata_p.h"
 
 #include <Tavrim/unitcategory.h>
 
-#include <QHash>
 #include <QList>
-#include <QMap>
 
 #include <chrono>
 
@@ -30,6 +29,10 @@ public:
     virtual bool hasOnlineConversionTable() const;
     virtual void syncConversionTable(std::chrono::seconds maxAge);
 
+    /// UnitCategory::convert(value, Unit(toUnit)) on this category: a null
+    /// value unless both units are valid units of it.
+    Value convertChecked(const Value &value, UnitPrivate *toUnit);
+
     void addUnit(const Unit &unit);
     void addCommonUnit(const Unit &unit);
     void addDefaultUnit(const Unit &unit);
@@ -37,10 +40,24 @@ public:
     const CategoryId id;
     const QString name;
     const QString description;
+    /// The unit under a name or id: the one registered last.
+    UnitPrivate *unit(QStringView name) const
+    {
+        UnitPrivate *const *found = unitMap.find(name);
+        return found ? *found : nullptr;
+    }
+    UnitPrivate *unit(UnitId id) const
+    {
+        UnitPrivate *const *found = idMap.find(id);
+        return found ? *found : nullptr;
+    }
+
     Unit defaultUnit;
-    // Hashed, for the look-ups; allUnits() sorts the keys.
-    QHash<QString, Unit> unitMap;
-    QMap<UnitId, Unit> idMap;
+    // The maps point into units, which holds every unit registered, so their
+    // keys (views of the units' match strings) and values live as long as
+    // the category. allUnits() sorts the keys.
+    FlatHash<QStringView, UnitPrivate *> unitMap;
+    FlatHash<int, UnitPrivate *> idMap;
     QList<Unit> units;
     QList<Unit> mostCommonUnits;
 };

@@ -1,5 +1,7 @@
 #include "value_p.h"
 
+#include "converter_p.h"
+
 #include <QVariant>
 
 #include <cmath>
@@ -118,15 +120,13 @@ Value::Value(double number, const Unit &unit)
 }
 
 Value::Value(double number, const QString &unitString)
-    : d(firstShare(new ValuePrivate(number, Unit())))
+    : d(firstShare(new ValuePrivate(number, processRegistry()->unit(QStringView(unitString)))))
 {
-    d->unit = d->converter.unit(unitString);
 }
 
 Value::Value(double number, UnitId unitId)
-    : d(firstShare(new ValuePrivate(number, Unit())))
+    : d(firstShare(new ValuePrivate(number, processRegistry()->unit(unitId))))
 {
-    d->unit = d->converter.unit(unitId);
 }
 
 Value::Value(const QVariant &number, const QString &unitString)
@@ -216,17 +216,17 @@ Value &Value::round(unsigned int decimals)
 
 Value Value::convertTo(const Unit &unit) const
 {
-    return d ? d->converter.convert(*this, unit) : Value();
+    return d ? convertValue(*this, unit) : Value();
 }
 
 Value Value::convertTo(UnitId unitId) const
 {
-    return d ? d->converter.convert(*this, unitId) : Value();
+    return d ? convertValue(*this, unitId) : Value();
 }
 
 Value Value::convertTo(const QString &unit) const
 {
-    return d ? d->converter.convert(*this, unit) : Value();
+    return d ? convertValue(*this, unit) : Value();
 }
 
 bool Value::operator==(const Value &other) const

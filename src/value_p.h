@@ -1,7 +1,6 @@
 #ifndef TAVRIM_VALUE_P_H
 #define TAVRIM_VALUE_P_H
 
-#include <Tavrim/converter.h>
 #include <Tavrim/unit.h>
 
 #include <QSharedData>
@@ -19,7 +18,11 @@ public:
         , unit(unit)
     {
     }
-    // A detached copy takes the number and unit and makes its own converter.
+    ValuePrivate(double number, UnitPrivate *unit)
+        : number(number)
+        , unit(unit)
+    {
+    }
     ValuePrivate(const ValuePrivate &other)
         : QSharedData()
         , number(other.number)
@@ -35,7 +38,6 @@ public:
 
     double number;
     Unit unit;
-    Converter converter;
 };
 
 } // namespace Tavrim

@@ -200,7 +200,7 @@ bool CurrencyCategoryPrivate::applyRates(QIODevice *feed)
 
 Unit CurrencyCategoryPrivate::rateTarget(const QStringRef &code) const
 {
-    const Unit currency = unitMap.value(code.toString());
+    const Unit currency(unit(QStringView(code)));
     return currency.isValid() ? currency : Unit();
 }
 
