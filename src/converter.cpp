@@ -46,6 +46,7 @@ constexpr UnitCategory (*categoryBuilders[])() = {
 ConverterPrivate *buildRegistry()
 {
     auto *registry = new ConverterPrivate;
+    const TextArena::Scope arena(&registry->texts);
     for (auto build : categoryBuilders) {
         const UnitCategory category = build();
         registry->categories.insert(category.id(), category);
@@ -67,15 +68,15 @@ void ConverterPrivate::buildIndexes()
     // Ascending id order, so the first category that has an entry keeps it.
     for (const UnitCategory &category : qAsConst(categories)) {
         UnitCategoryPrivate *c = category.data();
-        c->unitMap.forEach([this, c](QStringView name, UnitPrivate *unit) {
-            NameEntry &entry = names[name];
+        c->unitMap.forEachHashed([this, c](QStringView name, UnitPrivate *unit, uint hash) {
+            NameEntry &entry = names.insert(name, hash);
             if (!entry.category)
                 entry.category = c;
             if (!entry.unit && !unit->symbol.isEmpty())
                 entry.unit = unit;
         });
-        c->idMap.forEach([this](int id, UnitPrivate *unit) {
-            UnitPrivate *&first = ids[id];
+        c->idMap.forEachHashed([this](int id, UnitPrivate *unit, uint hash) {
+            UnitPrivate *&first = ids.insert(id, hash);
             if (!first && !unit->symbol.isEmpty())
                 first = unit;
         });

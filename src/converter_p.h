@@ -3,6 +3,7 @@
 
 #include "flathash_p.h"
 #include "permanentdata_p.h"
+#include "textarena_p.h"
 
 #include <Tavrim/converter.h>
 
@@ -39,6 +40,8 @@ public:
         return found ? *found : nullptr;
     }
 
+    // First, so that it goes last: the categories' texts live in it.
+    TextArena texts;
     QMap<CategoryId, UnitCategory> categories;
 
     /// For a name, what the categories give in ascending id order: the first

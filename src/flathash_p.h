@@ -9,16 +9,27 @@
 namespace Tavrim
 {
 
-/// FNV-1a over the UTF-16 code units: names are short, and an inline loop
-/// costs less than a call.
+/// A multiply-and-fold hash over the UTF-16 code units, four at a time:
+/// names are short, and an inline loop costs less than a call.
 inline uint flatHash(QStringView key)
 {
-    uint hash = 2166136261u;
-    for (const QChar c : key) {
-        hash ^= c.unicode();
-        hash *= 16777619u;
+    constexpr quint64 multiplier = 0xff51afd7ed558ccdull;
+    const char *bytes = reinterpret_cast<const char *>(key.data());
+    size_t left = size_t(key.size()) * sizeof(QChar);
+    quint64 hash = 0x9e3779b97f4a7c15ull ^ left;
+    for (; left >= 8; bytes += 8, left -= 8) {
+        quint64 word;
+        std::memcpy(&word, bytes, 8);
+        hash = (hash ^ word) * multiplier;
+        hash ^= hash >> 32;
     }
-    return hash;
+    if (left) {
+        quint64 word = 0;
+        std::memcpy(&word, bytes, left);
+        hash = (hash ^ word) * multiplier;
+    }
+    hash ^= hash >> 29;
+    return uint(hash ^ (hash >> 32));
 }
 
 inline uint flatHash(int key)
@@ -68,11 +79,13 @@ public:
     }
 
     /// The value under key, made with T() when the key is new.
-    T &operator[](Key key)
+    T &operator[](Key key) { return insert(key, flatHash(key)); }
+
+    /// operator[], for a key whose hash is known.
+    T &insert(Key key, uint hash)
     {
         if ((m_size + 1) * 2 > int(m_entries.size()))
             rehash(m_entries.empty() ? 16 : m_entries.size() * 2);
-        const uint hash = flatHash(key);
         size_t i = hash & mask();
         for (; m_entries[i].used; i = (i + 1) & mask()) {
             if (m_entries[i].hash == hash && flatEqual(m_entries[i].key, key))
@@ -97,9 +110,16 @@ public:
     template <typename Visit>
     void forEach(Visit visit) const
     {
+        forEachHashed([&visit](Key key, const T &value, uint) { visit(key, value); });
+    }
+
+    /// Likewise, with the key's hash: visit(key, value, hash).
+    template <typename Visit>
+    void forEachHashed(Visit visit) const
+    {
         for (const Entry &entry : m_entries) {
             if (entry.used)
-                visit(entry.key, entry.value);
+                visit(entry.key, entry.value, entry.hash);
         }
     }
 

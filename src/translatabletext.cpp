@@ -1,6 +1,7 @@
 #include "translatabletext_p.h"
 
 #include "tavrim-config_p.h"
+#include "textarena_p.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -248,7 +249,8 @@ public:
                      unsigned long count, unsigned generation) const
     {
         const Entry &e = m_entries[slot(text, count)];
-        if (e.generation == generation && e.text.constData() == text.constData()
+        if (e.generation == generation && e.arenasFreed == TextArena::freedCount()
+            && e.text.constData() == text.constData()
             && e.context.constData() == context.constData()
             && e.plural.constData() == plural.constData() && e.count == count)
             return e.translated;
@@ -264,6 +266,7 @@ public:
         e.plural = plural;
         e.count = count;
         e.generation = generation;
+        e.arenasFreed = TextArena::freedCount();
         e.translated = translated;
     }
 
@@ -274,6 +277,9 @@ private:
         QByteArray plural;
         unsigned long count = 0;
         unsigned generation = 0; // 0: empty
+        // Texts of a registry's arena are static data, which a share does
+        // not keep: once an arena is freed, its addresses may hold others.
+        unsigned arenasFreed = 0;
         const char *translated = nullptr;
     };
     static constexpr size_t size = 32;
@@ -398,26 +404,55 @@ const char *TranslatableText::translated(bool hasCount, unsigned long count) con
     return found;
 }
 
-const char *TranslatableText::lookUp(unsigned long count) const
+namespace
+{
+
+// The translation of a message, or its source text (singular or plural, by
+// count) when the catalogue has none. A null context is no context.
+const char *lookUpMessage(const char *domain, const char *context, const char *text,
+                          const char *plural, unsigned long count)
 {
     // gettext keys a message with a context as "context\004text".
     QVarLengthArray<char, 256> keyBuffer;
-    const char *key = m_text.constData();
-    if (!m_context.isNull()) {
-        keyBuffer.append(m_context.constData(), m_context.size());
+    const char *key = text;
+    if (context) {
+        keyBuffer.append(context, int(std::strlen(context)));
         keyBuffer.append('\004');
-        keyBuffer.append(m_text.constData(), m_text.size() + 1); // with the terminating NUL
+        keyBuffer.append(text, int(std::strlen(text)) + 1); // with the terminating NUL
         key = keyBuffer.constData();
     }
-    if (m_plural.isEmpty()) {
-        const char *translated = dcgettext(m_domain, key, LC_MESSAGES);
-        return translated == key ? m_text.constData() : translated;
+    if (!plural || !*plural) {
+        const char *translated = dcgettext(domain, key, LC_MESSAGES);
+        return translated == key ? text : translated;
     }
-    const char *translated =
-        dcngettext(m_domain, key, m_plural.constData(), count, LC_MESSAGES);
-    if (translated == key || translated == m_plural.constData())
-        return count == 1 ? m_text.constData() : m_plural.constData();
+    const char *translated = dcngettext(domain, key, plural, count, LC_MESSAGES);
+    if (translated == key || translated == plural)
+        return count == 1 ? text : plural;
     return translated;
+}
+
+} // namespace
+
+const char *TranslatableText::lookUp(unsigned long count) const
+{
+    return lookUpMessage(m_domain, m_context.isNull() ? nullptr : m_context.constData(),
+                         m_text.constData(), m_plural.constData(), count);
+}
+
+const char *translateContextText(const char *domain, const char *context, const char *text)
+{
+    if (recording.loadAcquire())
+        record(QByteArray(context), QByteArray(text), QByteArray());
+    bindDomain(domain);
+    TextArena *arena = TextArena::current();
+    if (!arena || !arena->hasCatalogue) {
+        unsigned generation = 0;
+        const bool answer = hasCatalogue(domain, &generation);
+        if (!arena)
+            return answer ? lookUpMessage(domain, context, text, nullptr, 0) : text;
+        arena->hasCatalogue = answer;
+    }
+    return *arena->hasCatalogue ? lookUpMessage(domain, context, text, nullptr, 0) : text;
 }
 
 QString TranslatableText::render(const QString *const *extra, int extraCount, bool hasCount,

@@ -71,6 +71,11 @@ TranslatableText makeContextText(const char *domain, const QByteArray &context,
 TranslatableText makePluralText(const char *domain, const QByteArray &context,
                                 const QByteArray &singular, const QByteArray &plural);
 
+/// The UTF-8 text that makeContextText(domain, context, text).toString()
+/// reads, for a text that is translated once, as the registry's names are:
+/// no message is made. It lives as long as text, or the catalogue.
+const char *translateContextText(const char *domain, const char *context, const char *text);
+
 /// The library's translation domain.
 constexpr const char translationDomain[] = "tavrim5";
 

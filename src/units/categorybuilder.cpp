@@ -53,27 +53,26 @@ CategoryBuilder::UnitTexts CategoryBuilder::texts(const UnitRow &row) const
 {
     // In the order of the catalogue's columns, which the template follows.
     UnitTexts t;
-    t.symbol = makeContextText(translationDomain, m_symbolContext, row.symbol).toString();
-    t.description = description(row.description);
-    t.synonyms = synonyms(row.synonyms);
-    t.real = realString(row.real);
-    t.integer = integerString(row.singular, row.plural);
+    t.symbol = arenaString(
+        translateContextText(translationDomain, m_symbolContext.constData(), row.symbol.data()));
+    t.description = description(row.description.data());
+    t.synonyms = synonyms(row.synonyms.data());
+    const QByteArray real = row.real.bytes();
+    t.real = realString(real);
+    // The real form is usually the plural one: one copy serves both.
+    t.integer = integerString(row.singular.bytes(), row.plural == row.real ? real : row.plural.bytes());
     return t;
 }
 
-QString CategoryBuilder::description(const QByteArray &text)
+QString CategoryBuilder::description(const char *text)
 {
-    return makeContextText(translationDomain, QByteArrayLiteral("unit description in lists"), text)
-        .toString();
+    return arenaString(translateContextText(translationDomain, "unit description in lists", text));
 }
 
-QString CategoryBuilder::synonyms(const QByteArray &text, const char *context)
+QString CategoryBuilder::synonyms(const char *text, const char *context)
 {
-    return makeContextText(translationDomain,
-                           context ? QByteArray(context)
-                                   : QByteArrayLiteral("unit synonyms for matching user input"),
-                           text)
-        .toString();
+    return arenaString(translateContextText(
+        translationDomain, context ? context : "unit synonyms for matching user input", text));
 }
 
 TranslatableText CategoryBuilder::realString(const QByteArray &text)
@@ -117,7 +116,8 @@ double decimalPower(int exponent)
     constexpr int count = int(sizeof powers / sizeof *powers);
     if (exponent >= lowest && exponent - lowest < count)
         return powers[exponent - lowest];
-    return std::strtod(("1e" + QByteArray::number(exponent)).constData(), nullptr);
+    const QByteArray literal = "1e" + QByteArray::number(exponent);
+    return std::strtod(literal.constData(), nullptr);
 }
 
 const std::array<SiPrefix, 21> &UnitSeries::prefixes()

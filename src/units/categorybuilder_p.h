@@ -1,14 +1,18 @@
 #ifndef TAVRIM_CATEGORYBUILDER_P_H
 #define TAVRIM_CATEGORYBUILDER_P_H
 
+#include "../textarena_p.h"
 #include "../translatabletext_p.h"
 #include "../unit_p.h"
 #include "../unitcategory_p.h"
 
 #include <QByteArray>
+#include <QStringBuilder>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include <array>
+#include <cstring>
 #include <functional>
 
 namespace Tavrim
@@ -18,20 +22,71 @@ namespace Tavrim
 enum Registration { Plain, Common, Default };
 
 /**
+ * A text of a row: the literal a table writes, kept as its pointer, or the
+ * text a series rule composes. Most texts are only translated while the
+ * category is built, so a literal is copied only into the messages a unit
+ * keeps.
+ */
+class RowText
+{
+public:
+    RowText() = default;
+    RowText(const char *literal)
+        : m_literal(literal)
+    {
+    }
+    RowText(const QByteArray &composed)
+        : m_composed(composed)
+    {
+    }
+    /// Composed in the registry's arena, when one is being built.
+    template <typename A, typename B>
+    RowText(const QStringBuilder<A, B> &composed)
+    {
+        using Concatenable = QConcatenable<QStringBuilder<A, B>>;
+        QVarLengthArray<char, 256> buffer(Concatenable::size(composed));
+        char *end = buffer.data();
+        Concatenable::appendTo(composed, end);
+        m_composed = arenaBytes(buffer.constData(), int(end - buffer.constData()));
+    }
+
+    RowText &operator+=(const char *more)
+    {
+        const QByteArray joined = data() + QByteArray(more);
+        m_composed = arenaBytes(joined.constData(), joined.size());
+        m_literal = nullptr;
+        return *this;
+    }
+
+    /// The text, valid as long as the row.
+    const char *data() const { return m_literal ? m_literal : m_composed.constData(); }
+    /// The text to keep: a literal is used in place while a registry is built.
+    QByteArray bytes() const
+    {
+        return m_literal ? arenaLiteral(m_literal) : m_composed;
+    }
+    bool operator==(const RowText &other) const { return std::strcmp(data(), other.data()) == 0; }
+
+private:
+    const char *m_literal = nullptr;
+    QByteArray m_composed;
+};
+
+/**
  * One unit as the catalogue lists it: its English source texts, which the
  * builder passes through the translation catalogue, and its factor (or the
  * parameter of a non-linear kind's formula).
  */
 struct UnitRow {
     UnitId id;
-    QByteArray symbol;
+    RowText symbol;
     double multiplier;
     Registration registration;
-    QByteArray description;
-    QByteArray synonyms; // ";"-separated lookup keys
-    QByteArray real;     // "%1 kilometers"
-    QByteArray singular; // "%1 kilometer"
-    QByteArray plural;   // "%1 kilometers"
+    RowText description;
+    RowText synonyms; // ";"-separated lookup keys
+    RowText real;     // "%1 kilometers"
+    RowText singular; // "%1 kilometer"
+    RowText plural;   // "%1 kilometers"
 };
 
 /// The contexts that tell one category's texts from another's.
@@ -85,8 +140,8 @@ public:
     };
     UnitTexts texts(const UnitRow &row) const;
 
-    static QString description(const QByteArray &text);
-    static QString synonyms(const QByteArray &text, const char *context = nullptr);
+    static QString description(const char *text);
+    static QString synonyms(const char *text, const char *context = nullptr);
     static TranslatableText realString(const QByteArray &text);
     static TranslatableText integerString(const QByteArray &singular, const QByteArray &plural);
 

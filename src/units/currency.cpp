@@ -15,6 +15,7 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -256,7 +257,7 @@ QByteArray synonymContext(const CurrencyRow &row)
 
 QString currencyName(const char *description)
 {
-    return makeContextText(translationDomain, "currency name", description).toString();
+    return arenaString(translateContextText(translationDomain, "currency name", description));
 }
 
 } // namespace
@@ -395,22 +396,27 @@ UnitCategory buildCurrencyCategory()
 
     for (const CurrencyRow &row : rows) {
         const QString currency = currencyName(row.description);
+        const QString code = arenaString(row.code);
         // Found by the synonyms, the code, the sign, the country and the
-        // name; an empty piece is skipped when the unit is registered.
-        QStringList keys{CategoryBuilder::synonyms(row.synonyms, synonymContext(row).constData()),
-                         QString::fromLatin1(row.code)};
+        // name, ";"-separated; an empty piece is skipped when the unit is
+        // registered.
+        QString keys = CategoryBuilder::synonyms(row.synonyms, synonymContext(row).constData())
+            + QLatin1Char(';') + code;
         if (*row.sign)
-            keys.append(QString::fromUtf8(row.sign));
+            keys += QLatin1Char(';') + QString::fromUtf8(row.sign);
         if (row.country != QLocale::AnyCountry)
-            keys.append(QLocale::countryToString(row.country));
-        keys.append(currencyName(row.description));
-        const TranslatableText real = CategoryBuilder::realString(row.real);
-        const TranslatableText integer = CategoryBuilder::integerString(row.singular, row.plural);
+            keys += QLatin1Char(';') + QLocale::countryToString(row.country);
+        keys += QLatin1Char(';') + currencyName(row.description);
+        // The real form is usually the plural one: one text serves both.
+        const QByteArray realText = arenaLiteral(row.real);
+        const TranslatableText real = CategoryBuilder::realString(realText);
+        const TranslatableText integer = CategoryBuilder::integerString(
+            arenaLiteral(row.singular),
+            std::strcmp(row.plural, row.real) == 0 ? realText : arenaLiteral(row.plural));
 
-        currencies.add(new UnitPrivate(CurrencyCategory, row.id, row.multiplier,
-                                       QString::fromLatin1(row.code), currency,
-                                       keys.join(QLatin1Char(';')), currencies.symbolString(),
-                                       real, integer),
+        currencies.add(new UnitPrivate(CurrencyCategory, row.id, row.multiplier, code, currency,
+                                       arenaString(keys), currencies.symbolString(), real,
+                                       integer),
                        row.registration);
     }
     return currencies.category();

@@ -1,0 +1,155 @@
+#include "textarena_p.h"
+
+#include <QAtomicInteger>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace Tavrim
+{
+
+namespace
+{
+
+constexpr std::size_t blockSize = 32 * 1024;
+constexpr std::size_t alignment = alignof(QArrayData);
+
+thread_local TextArena *currentArena = nullptr;
+QBasicAtomicInteger<unsigned> freedArenas = Q_BASIC_ATOMIC_INITIALIZER(0);
+
+// A header that Qt reads as static data, as QStringLiteral makes it: never
+// counted, never freed, and copied before any change. Its data lies offset
+// bytes from the header.
+QArrayData *staticHeader(void *place, int size, qptrdiff offset)
+{
+    return new (place) QArrayData Q_STATIC_ARRAY_DATA_HEADER_INITIALIZER_WITH_OFFSET(size, offset);
+}
+
+} // namespace
+
+TextArena::TextArena() = default;
+
+TextArena::~TextArena()
+{
+    freedArenas.fetchAndAddRelaxed(1);
+}
+
+void *TextArena::allocate(std::size_t size)
+{
+    size = (size + alignment - 1) & ~(alignment - 1);
+    if (size > m_left) {
+        // A text larger than a block gets a block of its own; the rest of
+        // the current block stays in use.
+        const std::size_t room = std::max(size, blockSize);
+        m_blocks.emplace_back(new char[room]);
+        if (room > blockSize)
+            return m_blocks.back().get();
+        m_next = m_blocks.back().get();
+        m_left = room;
+    }
+    void *place = m_next;
+    m_next += size;
+    m_left -= size;
+    return place;
+}
+
+QString TextArena::string(const char *utf8)
+{
+    if (!utf8)
+        return QString();
+    const int length = int(std::strlen(utf8));
+    const bool ascii = std::all_of(utf8, utf8 + length, [](char c) { return uchar(c) < 0x80; });
+    if (!ascii) {
+        // Decoded by Qt, which replaces malformed sequences.
+        return string(QStringView(QString::fromUtf8(utf8, length)));
+    }
+    ushort *data = nullptr;
+    const QString text = make(length, &data);
+    std::copy(utf8, utf8 + length, data);
+    return text;
+}
+
+QString TextArena::string(QStringView text)
+{
+    ushort *data = nullptr;
+    const QString copy = make(int(text.size()), &data);
+    std::memcpy(data, text.utf16(), size_t(text.size()) * sizeof(ushort));
+    return copy;
+}
+
+QString TextArena::make(int size, ushort **data)
+{
+    constexpr qptrdiff offset = sizeof(QArrayData);
+    void *place = allocate(offset + (size + 1) * sizeof(ushort));
+    QArrayData *header = staticHeader(place, size, offset);
+    *data = static_cast<ushort *>(header->data());
+    (*data)[size] = 0;
+    return QString(QStringDataPtr{static_cast<QStringData *>(header)});
+}
+
+QByteArray TextArena::bytes(const char *data, int size)
+{
+    constexpr qptrdiff offset = sizeof(QArrayData);
+    void *place = allocate(offset + size + 1);
+    QArrayData *header = staticHeader(place, size, offset);
+    char *copy = static_cast<char *>(header->data());
+    std::memcpy(copy, data, size_t(size));
+    copy[size] = '\0';
+    return QByteArray(QByteArrayDataPtr{static_cast<QByteArrayData *>(header)});
+}
+
+QByteArray TextArena::literal(const char *text)
+{
+    void *place = allocate(sizeof(QArrayData));
+    QArrayData *header = staticHeader(place, int(std::strlen(text)),
+                                      text - static_cast<const char *>(place));
+    return QByteArray(QByteArrayDataPtr{static_cast<QByteArrayData *>(header)});
+}
+
+TextArena *TextArena::current()
+{
+    return currentArena;
+}
+
+unsigned TextArena::freedCount()
+{
+    return freedArenas.loadRelaxed();
+}
+
+TextArena::Scope::Scope(TextArena *arena)
+    : m_previous(currentArena)
+{
+    currentArena = arena;
+}
+
+TextArena::Scope::~Scope()
+{
+    currentArena = m_previous;
+}
+
+QString arenaString(const char *utf8)
+{
+    TextArena *arena = TextArena::current();
+    return arena ? arena->string(utf8) : QString::fromUtf8(utf8);
+}
+
+QString arenaString(const QString &text)
+{
+    TextArena *arena = TextArena::current();
+    return arena ? arena->string(QStringView(text)) : text;
+}
+
+QByteArray arenaLiteral(const char *text)
+{
+    TextArena *arena = TextArena::current();
+    return arena ? arena->literal(text) : QByteArray(text);
+}
+
+QByteArray arenaBytes(const char *data, int size)
+{
+    TextArena *arena = TextArena::current();
+    return arena ? arena->bytes(data, size) : QByteArray(data, size);
+}
+
+} // namespace Tavrim
