@@ -1,5 +1,6 @@
 #include "translatabletext_p.h"
 
+#include "librarypath_p.h"
 #include "tavrim-config_p.h"
 #include "textarena_p.h"
 
@@ -9,17 +10,13 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
-#include <dlfcn.h>
 #include <libintl.h>
 #include <locale.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace Tavrim
 {
@@ -27,52 +24,14 @@ namespace Tavrim
 namespace
 {
 
-// The path with "." and ".." parts and repeated separators resolved, as
-// QDir::cleanPath() resolves them in an absolute path.
-std::string cleanPath(const std::string &path)
-{
-    std::vector<std::string> parts;
-    size_t from = 0;
-    while (from <= path.size()) {
-        size_t to = path.find('/', from);
-        if (to == std::string::npos)
-            to = path.size();
-        const std::string part = path.substr(from, to - from);
-        if (part == "..") {
-            if (!parts.empty())
-                parts.pop_back();
-        } else if (!part.empty() && part != ".") {
-            parts.push_back(part);
-        }
-        from = to + 1;
-    }
-    std::string clean;
-    for (const std::string &part : parts)
-        clean += '/' + part;
-    return clean.empty() ? std::string("/") : clean;
-}
-
 // Where the catalogues are: beside the library, at the same relative place
-// as in the install tree, so an installed library and the build tree's
-// library each find their own catalogues. Plain POSIX calls: the library's
-// path is bytes, and decoding it through Qt would load a text codec (and
-// ICU with it) into every process that converts once.
+// as in the install tree.
 QByteArray localeDirectory()
 {
-    Dl_info info;
-    if (dladdr(reinterpret_cast<void *>(&localeDirectory), &info) && info.dli_fname) {
-        std::string library = info.dli_fname;
-        if (library.empty() || library.front() != '/') {
-            char cwd[PATH_MAX];
-            if (getcwd(cwd, sizeof cwd))
-                library = std::string(cwd) + '/' + library;
-        }
-        const std::string libraryDir = library.substr(0, library.rfind('/'));
-        const std::string dir = cleanPath(libraryDir + '/' + TAVRIM_LOCALEDIR_FROM_LIBDIR);
-        struct stat status;
-        if (stat(dir.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
-            return QByteArray(dir.c_str(), int(dir.size()));
-    }
+    const std::string dir = besideLibrary(TAVRIM_LOCALEDIR_FROM_LIBDIR);
+    struct stat status;
+    if (!dir.empty() && stat(dir.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+        return QByteArray(dir.c_str(), int(dir.size()));
     return QByteArrayLiteral(TAVRIM_INSTALL_LOCALEDIR);
 }
 

@@ -406,6 +406,7 @@ private slots:
         settings.url = server.url();
         settings.timeout = std::chrono::seconds(10);
         settings.networkAvailable = [] { return true; };
+        settings.networkModule = TAVRIM_BUILD_NETWORK_MODULE;
     }
 
     void init()

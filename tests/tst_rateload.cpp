@@ -100,6 +100,7 @@ private slots:
         settings.url = server.url();
         settings.timeout = std::chrono::seconds(30);
         settings.networkAvailable = [] { return true; };
+        settings.networkModule = TAVRIM_BUILD_NETWORK_MODULE;
     }
 
     void convertWhileUpdating()

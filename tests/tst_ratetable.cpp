@@ -133,6 +133,7 @@ private slots:
         settings.url = server.url();
         settings.timeout = std::chrono::seconds(5);
         settings.networkAvailable = [] { return true; };
+        settings.networkModule = TAVRIM_BUILD_NETWORK_MODULE;
     }
 
     // Every case starts from the catalogue's factors, no cache file and a
@@ -348,6 +349,59 @@ private slots:
 
         eurIn("USD");
         QCOMPARE(server.requests(), before + 2);
+    }
+
+    // Without a usable network module a download fails like any network
+    // error: the old rates stay and the old cache is left unread.
+    void networkModuleUnusable_data()
+    {
+        QTest::addColumn<QByteArray>("module");
+        QTest::addColumn<QString>("message");
+        const QString network = QStringLiteral("critical: currency conversion table network error ");
+        QTest::newRow("no such file") << QByteArray("/nonexistent/libtavrim-network.so")
+                                      << network + "network module not loaded: ";
+        QTest::newRow("not a shared object")
+            << QByteArray(TAVRIM_TEST_DATA "/ecb-eurofxref-daily-2026-05-28.xml")
+            << network + "network module not loaded: ";
+        QTest::newRow("no entry point") << QByteArray(TAVRIM_QT_CORE_LIBRARY)
+                                        << network + "network module not usable: ";
+        QTest::newRow("no file name") << QByteArray() << network + "no network module";
+    }
+
+    void networkModuleUnusable()
+    {
+        QFETCH(QByteArray, module);
+        QFETCH(QString, message);
+
+        writeCache(usdFeed("1.25"), 10);
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        writeCache(usdFeed("2"), 90000);
+        const QDateTime cacheTime = QFileInfo(cachePath).lastModified();
+        takeMessages();
+
+        RateFeed::Settings &settings = RateFeed::settings();
+        const RateFeed::Settings saved = settings;
+        settings.networkModule = module;
+        // The default check asks the module too, and leaves it to the
+        // download to report that there is none.
+        settings.networkAvailable = RateFeed::defaultSettings().networkAvailable;
+        const int before = server.requests();
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        settings = saved;
+
+        QCOMPARE(server.requests(), before);
+        const QStringList log = takeMessages();
+        const auto found = std::find_if(log.cbegin(), log.cend(), [&](const QString &line) {
+            return line.startsWith(message);
+        });
+        QVERIFY2(found != log.cend(), qPrintable(log.join(QLatin1Char('\n'))));
+        QCOMPARE(cacheContent(), usdFeed("2"));
+        QCOMPARE(QFileInfo(cachePath).lastModified(), cacheTime);
+        QVERIFY(!currencies->initialized);
+
+        // The module named in the settings is used again.
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
+        QCOMPARE(server.requests(), before + 1);
     }
 
     void downloadIsBounded()

@@ -150,8 +150,9 @@ void CurrencyCategoryPrivate::updateConversionTable(const QString &cachePath, bo
 bool CurrencyCategoryPrivate::fetch(const QString &cachePath, const RateFeed::Settings &settings)
 {
     const RateFeed::Download download = RateFeed::download(settings);
-    if (download.error != QNetworkReply::NoError) {
-        qCCritical(logging) << "currency conversion table network error" << download.error;
+    if (download.error != RateFeed::noError) {
+        qCCritical(logging) << "currency conversion table network error"
+                            << download.errorName.constData();
         return false;
     }
     // An error page, a portal's login page, a truncated transfer or a feed

@@ -2,7 +2,6 @@
 #define TAVRIM_CURRENCYFEED_P_H
 
 #include <QByteArray>
-#include <QNetworkReply>
 #include <QString>
 #include <QStringRef>
 #include <QUrl>
@@ -30,8 +29,11 @@ struct Settings {
     QUrl url;
     std::chrono::milliseconds timeout;
     // Whether a network may be reachable: by default, whether an interface
-    // is up that is not a loopback interface.
+    // is up that is not a loopback interface (asked of the network module).
     std::function<bool()> networkAvailable;
+    // The network module's file, which is loaded on the first check or
+    // download: by default the one installed beside the library.
+    QByteArray networkModule;
 };
 
 Settings &settings();
@@ -55,8 +57,14 @@ bool readRates(QIODevice *device, const std::function<void(const QStringRef &cur
 bool isRateFeed(const QByteArray &body,
                 const std::function<bool(const QStringRef &currency)> &isKnown);
 
+/// Download::error without an error, and when the network module could not
+/// be loaded; any other value is a QNetworkReply::NetworkError.
+constexpr int noError = 0;
+constexpr int moduleUnavailable = -1;
+
 struct Download {
-    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    int error = noError;
+    QByteArray errorName; // the error as it is logged
     int httpStatus = 0; // 0 for a scheme without one (file:, data:)
     QByteArray body;
 };

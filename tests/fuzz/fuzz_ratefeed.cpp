@@ -257,6 +257,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     settings.url = QUrl::fromLocalFile(fixture->bodyPath);
     settings.timeout = std::chrono::seconds(20);
     settings.networkAvailable = [] { return true; };
+    settings.networkModule = TAVRIM_BUILD_NETWORK_MODULE;
 
     fixture->category = Converter().category(CurrencyCategory);
     fixture->currencies =
