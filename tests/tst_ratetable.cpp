@@ -16,10 +16,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -79,6 +83,90 @@ double eurIn(const char *code)
     return Value(10, QStringLiteral("EUR")).convertTo(QString::fromLatin1(code)).number();
 }
 
+// One thread that runs the calls it is given, one at a time, while the
+// caller waits; what the thread keeps of its own lasts from call to call.
+class Worker
+{
+public:
+    Worker()
+        : thread([this] { loop(); })
+    {
+    }
+    ~Worker()
+    {
+        run({}); // stops the loop
+        thread.join();
+    }
+
+    void run(std::function<void()> call)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        pending = std::move(call);
+        busy = true;
+        changed.notify_all();
+        changed.wait(lock, [this] { return !busy; });
+    }
+
+private:
+    void loop()
+    {
+        for (;;) {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [this] { return busy; });
+            const std::function<void()> call = std::move(pending);
+            if (call)
+                call();
+            busy = false;
+            changed.notify_all();
+            if (!call)
+                return;
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::function<void()> pending;
+    bool busy = false;
+    std::thread thread; // last: it starts once the rest is made
+};
+
+// Puts back, whatever a test changes on its way, what the data location
+// depends on.
+class DataLocationState
+{
+public:
+    DataLocationState()
+        : dataHome(qgetenv("XDG_DATA_HOME"))
+        , dataHomeSet(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+        , home(qgetenv("HOME"))
+        , homeSet(qEnvironmentVariableIsSet("HOME"))
+        , organization(QCoreApplication::organizationName())
+        , application(QCoreApplication::applicationName())
+        , testMode(QStandardPaths::isTestModeEnabled())
+        , current(QDir::currentPath())
+    {
+    }
+    ~DataLocationState()
+    {
+        dataHomeSet ? qputenv("XDG_DATA_HOME", dataHome) : qunsetenv("XDG_DATA_HOME");
+        homeSet ? qputenv("HOME", home) : qunsetenv("HOME");
+        QCoreApplication::setOrganizationName(organization);
+        QCoreApplication::setApplicationName(application);
+        QStandardPaths::setTestModeEnabled(testMode);
+        QDir::setCurrent(current);
+    }
+
+private:
+    const QByteArray dataHome;
+    const bool dataHomeSet;
+    const QByteArray home;
+    const bool homeSet;
+    const QString organization;
+    const QString application;
+    const bool testMode;
+    const QString current;
+};
+
 } // namespace
 
 class TestRateTable : public QObject
@@ -93,8 +181,13 @@ class TestRateTable : public QObject
 
     void writeCache(const QByteArray &body, qint64 ageSeconds)
     {
-        QDir().mkpath(QFileInfo(cachePath).absolutePath());
-        QFile file(cachePath);
+        writeCacheAt(cachePath, body, ageSeconds);
+    }
+
+    static void writeCacheAt(const QString &path, const QByteArray &body, qint64 ageSeconds)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(body);
         file.flush(); // before the time is set, which a later write would change
@@ -435,6 +528,72 @@ private slots:
         QVERIFY(ran);
         QVERIFY(!nestedValid); // the rates as they were: none yet
         QCOMPARE(server.requests(), before + 1);
+    }
+
+    // The cache is where QStandardPaths puts application data at the time
+    // of each conversion, in this thread and in one that converted before
+    // the change. Each step changes one thing the location depends on and
+    // leaves a stale cache with a rate of its own there, which every
+    // conversion reads again: a conversion that reads another file, or none,
+    // gives another rate.
+    void cacheFollowsDataLocation()
+    {
+        const DataLocationState restore;
+        qputenv("QUOR5ZELMAR_NO_DOWNLOAD", "1");
+        const QString root = dataHome.path() + QLatin1String("/location");
+        const QByteArray rootName = QFile::encodeName(root);
+        const QString application = QCoreApplication::applicationName();
+        QVERIFY(!application.isEmpty()); // from the program's name
+        QVERIFY(QDir().mkpath(root));
+        QVERIFY(QDir::setCurrent(root)); // where a relative data home lies
+
+        const std::pair<const char *, std::function<void()>> steps[] = {
+            {"data home", [&] { qputenv("XDG_DATA_HOME", rootName + "/a"); }},
+            {"another data home", [&] { qputenv("XDG_DATA_HOME", rootName + "/b"); }},
+            {"the first again", [&] { qputenv("XDG_DATA_HOME", rootName + "/a"); }},
+            {"trailing slash", [&] { qputenv("XDG_DATA_HOME", rootName + "/a/"); }},
+            {"application name", [] { QCoreApplication::setApplicationName(QStringLiteral("rates")); }},
+            {"organization name", [] { QCoreApplication::setOrganizationName(QStringLiteral("Quor")); }},
+            {"application name cleared", [] { QCoreApplication::setApplicationName(QString()); }},
+            {"program name again", [&] { QCoreApplication::setApplicationName(application); }},
+            {"data home unset", [&] {
+                 qputenv("HOME", rootName + "/home1");
+                 qunsetenv("XDG_DATA_HOME");
+             }},
+            {"home changed", [&] { qputenv("HOME", rootName + "/home2"); }},
+            {"home unclean", [&] { qputenv("HOME", rootName + "//home1/./"); }},
+            {"data home set", [&] { qputenv("XDG_DATA_HOME", rootName + "/b"); }},
+            {"test mode", [] { QStandardPaths::setTestModeEnabled(true); }},
+            {"home changed in test mode", [&] { qputenv("HOME", rootName + "/home2"); }},
+            {"test mode off", [] { QStandardPaths::setTestModeEnabled(false); }},
+            {"relative data home", [] { qputenv("XDG_DATA_HOME", "relative"); }},
+            {"empty data home", [] { qputenv("XDG_DATA_HOME", ""); }},
+        };
+
+        Worker worker;
+        int rate = 2;
+        for (const auto &step : steps) {
+            step.second();
+            const QString expected = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                + QLatin1String("/libtavrim/currency.xml");
+            const QString name = QString::fromLatin1(step.first) + QLatin1String(": ") + expected;
+            writeCacheAt(expected, usdFeed(QByteArray::number(rate).constData()), 90000 + rate);
+            const QDateTime modified = QFileInfo(expected).lastModified();
+            // As the conversion computes it: 10 euros over the dollar's factor.
+            const double usd = 10 / (1.0 / rate);
+            QVERIFY2(eurIn("USD") == usd, qPrintable(name));
+            QVERIFY2(Currency::lastConversionTableUpdate() == modified, qPrintable(name));
+            QDateTime workerModified;
+            double workerUsd = 0;
+            worker.run([&] {
+                workerUsd = eurIn("USD");
+                workerModified = Currency::lastConversionTableUpdate();
+            });
+            QVERIFY2(workerUsd == usd, qPrintable(name));
+            QVERIFY2(workerModified == modified, qPrintable(name));
+            QCOMPARE(RateFeed::cacheFilePath(), expected);
+            ++rate;
+        }
     }
 
     // Conversions in several threads while another thread forces refreshes

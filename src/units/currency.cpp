@@ -50,10 +50,10 @@ struct UpdateRunning {
 // Whole seconds from the cache file's modification time to now, counted as
 // QDateTime::secsTo counts them, or nothing when there is no such file. One
 // stat() and no time-zone conversion: every currency conversion asks.
-std::optional<qint64> cacheAge(const QString &cachePath)
+std::optional<qint64> cacheAge(const RateFeed::CacheFile &cache)
 {
     struct stat status;
-    if (cachePath.isEmpty() || ::stat(QFile::encodeName(cachePath).constData(), &status) != 0)
+    if (cache.path.isEmpty() || ::stat(cache.encodedPath.constData(), &status) != 0)
         return std::nullopt;
     const qint64 modified = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
     return (QDateTime::currentMSecsSinceEpoch() - modified) / 1000;
@@ -111,12 +111,14 @@ void CurrencyCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
         return;
     // The cache file's time is the time of the last download. A file exactly
     // maxAge old, or from the future, is fresh.
-    const QString cachePath = RateFeed::cacheFilePath();
-    const std::optional<qint64> age = cacheAge(cachePath);
+    const RateFeed::CacheFile &cache = RateFeed::cacheFile();
+    const std::optional<qint64> age = cacheAge(cache);
+    // A copy: code run from the download's event loop may ask for the path,
+    // and a changed location replaces this thread's cached one.
     if (!age || *age > maxAge.count())
-        updateConversionTable(cachePath, true);
+        updateConversionTable(QString(cache.path), true);
     else if (!initialized.load())
-        updateConversionTable(cachePath, false);
+        updateConversionTable(QString(cache.path), false);
 }
 
 void CurrencyCategoryPrivate::updateConversionTable(const QString &cachePath, bool allowDownload)

@@ -39,8 +39,18 @@ struct Settings {
 Settings &settings();
 Settings defaultSettings();
 
-/// The cache file, or an empty string when there is no writable location
-/// for application data (the cache is then neither written nor read).
+/// The cache file, and its name as the file system takes it.
+struct CacheFile {
+    QString path;
+    QByteArray encodedPath; // QFile::encodeName(path)
+};
+
+/// The cache file, or an empty path when there is no writable location for
+/// application data (the cache is then neither written nor read). Every
+/// currency conversion asks, so the location is derived again only when
+/// something it depends on has changed. The reference is this thread's own
+/// and stays valid until this thread's next call.
+const CacheFile &cacheFile();
 QString cacheFilePath();
 
 /// A rate worth applying: finite, positive and above 1e-12.
