@@ -24,8 +24,19 @@ inline uint flatHash(QStringView key)
         hash ^= hash >> 32;
     }
     if (left) {
+        // Two, four or six bytes: loads of fixed sizes, not a copy loop.
         quint64 word = 0;
-        std::memcpy(&word, bytes, left);
+        if (left & 4) {
+            quint32 four;
+            std::memcpy(&four, bytes, 4);
+            word = four;
+            bytes += 4;
+        }
+        if (left & 2) {
+            quint16 two;
+            std::memcpy(&two, bytes, 2);
+            word |= quint64(two) << (left & 4 ? 32 : 0);
+        }
         hash = (hash ^ word) * multiplier;
     }
     hash ^= hash >> 29;
@@ -41,8 +52,16 @@ inline uint flatHash(int key)
 
 inline bool flatEqual(QStringView a, QStringView b)
 {
-    return a.size() == b.size()
-        && std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0;
+    // Names are a few characters long: a loop beats a call to memcmp.
+    if (a.size() != b.size())
+        return false;
+    const QChar *x = a.data();
+    const QChar *y = b.data();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (x[i] != y[i])
+            return false;
+    }
+    return true;
 }
 
 inline bool flatEqual(int a, int b)
