@@ -3,6 +3,7 @@
 #include <QAtomicInteger>
 
 #include <algorithm>
+#include <mutex>
 #include <cstring>
 #include <new>
 
@@ -150,6 +151,16 @@ QByteArray arenaBytes(const char *data, int size)
 {
     TextArena *arena = TextArena::current();
     return arena ? arena->bytes(data, size) : QByteArray(data, size);
+}
+
+const char *keepText(const char *data, int size)
+{
+    if (TextArena *arena = TextArena::current())
+        return arena->bytes(data, size).constData();
+    static std::mutex mutex;
+    static TextArena *const permanent = new TextArena;
+    const std::lock_guard<std::mutex> lock(mutex);
+    return permanent->bytes(data, size).constData();
 }
 
 } // namespace Tavrim

@@ -26,6 +26,12 @@ CategoryBuilder::CategoryBuilder(UnitCategoryPrivate *category, const CategoryCo
 {
 }
 
+void CategoryBuilder::add(std::initializer_list<UnitRow> rows)
+{
+    for (const UnitRow &row : rows)
+        add(row);
+}
+
 void CategoryBuilder::add(const QVector<UnitRow> &rows)
 {
     for (const UnitRow &row : rows)

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 
 namespace Tavrim
 {
@@ -22,24 +23,24 @@ namespace Tavrim
 enum Registration { Plain, Common, Default };
 
 /**
- * A text of a row: the literal a table writes, kept as its pointer, or the
- * text a series rule composes. Most texts are only translated while the
- * category is built, so a literal is copied only into the messages a unit
- * keeps.
+ * A text of a row: a literal of a table, or a text that a series rule
+ * composes, which is kept in the arena of the registry being built. Either
+ * way the row holds a pointer only, so the catalogue's tables are constant
+ * data rather than code that makes strings, and a text is copied only where
+ * a unit keeps it.
  */
 class RowText
 {
 public:
-    RowText() = default;
-    RowText(const char *literal)
-        : m_literal(literal)
+    constexpr RowText() = default;
+    constexpr RowText(const char *literal)
+        : m_text(literal)
     {
     }
     RowText(const QByteArray &composed)
-        : m_composed(composed)
+        : m_text(keepText(composed.constData(), composed.size()))
     {
     }
-    /// Composed in the registry's arena, when one is being built.
     template <typename A, typename B>
     RowText(const QStringBuilder<A, B> &composed)
     {
@@ -47,29 +48,22 @@ public:
         QVarLengthArray<char, 256> buffer(Concatenable::size(composed));
         char *end = buffer.data();
         Concatenable::appendTo(composed, end);
-        m_composed = arenaBytes(buffer.constData(), int(end - buffer.constData()));
+        m_text = keepText(buffer.constData(), int(end - buffer.constData()));
     }
 
     RowText &operator+=(const char *more)
     {
-        const QByteArray joined = data() + QByteArray(more);
-        m_composed = arenaBytes(joined.constData(), joined.size());
-        m_literal = nullptr;
+        *this = RowText(QByteArray(m_text) + more);
         return *this;
     }
 
-    /// The text, valid as long as the row.
-    const char *data() const { return m_literal ? m_literal : m_composed.constData(); }
-    /// The text to keep: a literal is used in place while a registry is built.
-    QByteArray bytes() const
-    {
-        return m_literal ? arenaLiteral(m_literal) : m_composed;
-    }
-    bool operator==(const RowText &other) const { return std::strcmp(data(), other.data()) == 0; }
+    constexpr const char *data() const { return m_text; }
+    /// The text for a message to keep: in place while a registry is built.
+    QByteArray bytes() const { return arenaLiteral(m_text); }
+    bool operator==(const RowText &other) const { return std::strcmp(m_text, other.m_text) == 0; }
 
 private:
-    const char *m_literal = nullptr;
-    QByteArray m_composed;
+    const char *m_text = "";
 };
 
 /**
@@ -121,6 +115,7 @@ public:
                    row.registration);
     }
     /// Adds linear units, in order.
+    void add(std::initializer_list<UnitRow> rows);
     void add(const QVector<UnitRow> &rows);
     /// Registers a unit made elsewhere.
     Unit add(UnitPrivate *unit, Registration registration);
