@@ -68,6 +68,8 @@ void ConverterPrivate::buildIndexes()
     // Ascending id order, so the first category that has an entry keeps it.
     for (const UnitCategory &category : qAsConst(categories)) {
         UnitCategoryPrivate *c = category.data();
+        c->unitMap.squeeze();
+        c->idMap.squeeze();
         c->unitMap.forEachHashed([this, c](QStringView name, UnitPrivate *unit, uint hash) {
             NameEntry &entry = names.insert(name, hash);
             if (!entry.category)

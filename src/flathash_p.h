@@ -70,30 +70,36 @@ inline bool flatEqual(int a, int b)
 }
 
 /**
- * A hash table in one block, with open addressing: a look-up reads one or
- * two neighbouring entries instead of chasing a node per key, and filling
- * it allocates once per growth instead of once per key. Keys are compared
- * exactly. A QStringView key views a string that must outlive the table;
- * the catalogue's tables view the match strings of the units they hold.
+ * A hash table in two blocks: the entries, in the order they came, and an
+ * open-addressed index of slots, each holding a hash and an entry's number.
+ * A look-up reads a slot or two and the one entry whose hash matches,
+ * instead of chasing a node per key, and the slots stay small enough that
+ * an index at most half full costs little memory. Filling it allocates once
+ * per growth instead of once per key. Keys are compared exactly. A
+ * QStringView key views a string that must outlive the table; the
+ * catalogue's tables view the match strings of the units they hold.
  */
 template <typename Key, typename T>
 class FlatHash
 {
 public:
-    int size() const { return m_size; }
+    int size() const { return int(m_entries.size()); }
 
     /// The value under key, or null.
     const T *find(Key key) const
     {
-        if (m_entries.empty())
+        if (m_slots.empty())
             return nullptr;
         const uint hash = flatHash(key);
         for (size_t i = hash & mask();; i = (i + 1) & mask()) {
-            const Entry &entry = m_entries[i];
-            if (!entry.used)
+            const Slot slot = m_slots[i];
+            if (!slot.entry)
                 return nullptr;
-            if (entry.hash == hash && flatEqual(entry.key, key))
-                return &entry.value;
+            if (slot.hash == hash) {
+                const Entry &entry = m_entries[slot.entry - 1];
+                if (flatEqual(entry.key, key))
+                    return &entry.value;
+            }
         }
     }
 
@@ -103,71 +109,83 @@ public:
     /// operator[], for a key whose hash is known.
     T &insert(Key key, uint hash)
     {
-        if ((m_size + 1) * 2 > int(m_entries.size()))
-            rehash(m_entries.empty() ? 16 : m_entries.size() * 2);
+        if ((m_entries.size() + 1) * 2 > m_slots.size())
+            rehash(m_slots.empty() ? 16 : m_slots.size() * 2);
         size_t i = hash & mask();
-        for (; m_entries[i].used; i = (i + 1) & mask()) {
-            if (m_entries[i].hash == hash && flatEqual(m_entries[i].key, key))
-                return m_entries[i].value;
+        for (; m_slots[i].entry; i = (i + 1) & mask()) {
+            if (m_slots[i].hash == hash) {
+                Entry &entry = m_entries[m_slots[i].entry - 1];
+                if (flatEqual(entry.key, key))
+                    return entry.value;
+            }
         }
-        ++m_size;
-        m_entries[i] = Entry{key, T(), hash, true};
-        return m_entries[i].value;
+        m_entries.push_back(Entry{key, T()});
+        m_slots[i] = Slot{hash, uint(m_entries.size())};
+        return m_entries.back().value;
     }
 
     /// Room for count keys without growing.
     void reserve(int count)
     {
+        m_entries.reserve(size_t(count));
         size_t capacity = 16;
         while (capacity < size_t(count) * 2)
             capacity *= 2;
-        if (capacity > m_entries.size())
+        if (capacity > m_slots.size())
             rehash(capacity);
     }
 
-    /// Calls visit(key, value) for every entry, in no particular order.
+    /// Gives back the room that growing left unused.
+    void squeeze() { m_entries.shrink_to_fit(); }
+
+    /// Calls visit(key, value) for every entry, in the order they came.
     template <typename Visit>
     void forEach(Visit visit) const
     {
-        forEachHashed([&visit](Key key, const T &value, uint) { visit(key, value); });
+        for (const Entry &entry : m_entries)
+            visit(entry.key, entry.value);
     }
 
-    /// Likewise, with the key's hash: visit(key, value, hash).
+    /// Calls visit(key, value, hash) for every entry, in no particular order.
     template <typename Visit>
     void forEachHashed(Visit visit) const
     {
-        for (const Entry &entry : m_entries) {
-            if (entry.used)
-                visit(entry.key, entry.value, entry.hash);
+        for (const Slot &slot : m_slots) {
+            if (slot.entry) {
+                const Entry &entry = m_entries[slot.entry - 1];
+                visit(entry.key, entry.value, slot.hash);
+            }
         }
     }
 
 private:
+    struct Slot {
+        uint hash;
+        uint entry; // the entry's index plus one; 0 for an empty slot
+    };
     struct Entry {
         Key key;
         T value;
-        uint hash;
-        bool used;
     };
 
-    size_t mask() const { return m_entries.size() - 1; }
+    size_t mask() const { return m_slots.size() - 1; }
 
     void rehash(size_t capacity)
     {
-        std::vector<Entry> old(capacity, Entry{Key(), T(), 0, false});
-        old.swap(m_entries);
-        for (const Entry &entry : old) {
-            if (!entry.used)
+        std::vector<Slot> grown(capacity, Slot{0, 0});
+        for (const Slot &slot : m_slots) {
+            if (!slot.entry)
                 continue;
-            size_t i = entry.hash & mask();
-            while (m_entries[i].used)
-                i = (i + 1) & mask();
-            m_entries[i] = entry;
+            size_t i = slot.hash & (capacity - 1);
+            while (grown[i].entry)
+                i = (i + 1) & (capacity - 1);
+            grown[i] = slot;
         }
+        m_slots.swap(grown);
     }
 
-    std::vector<Entry> m_entries; // a power of two in size, at most half full
-    int m_size = 0;
+    std::vector<Entry> m_entries;
+    std::vector<Slot> m_slots; // a power of two in number, at most half used
 };
 
 } // namespace Tavrim
