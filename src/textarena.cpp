@@ -7,6 +7,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Tavrim
 {
 
@@ -16,7 +20,9 @@ namespace
 constexpr std::size_t blockSize = 32 * 1024;
 constexpr std::size_t alignment = alignof(QArrayData);
 
-thread_local TextArena *currentArena = nullptr;
+// In the static TLS block, as the value blocks' pool is (value.cpp): the
+// builders ask for it with every text.
+__attribute__((tls_model("initial-exec"))) thread_local TextArena *currentArena = nullptr;
 QBasicAtomicInteger<unsigned> freedArenas = Q_BASIC_ATOMIC_INITIALIZER(0);
 
 // A header that Qt reads as static data, as QStringLiteral makes it: never
@@ -25,6 +31,29 @@ QBasicAtomicInteger<unsigned> freedArenas = Q_BASIC_ATOMIC_INITIALIZER(0);
 QArrayData *staticHeader(void *place, int size, qptrdiff offset)
 {
     return new (place) QArrayData Q_STATIC_ARRAY_DATA_HEADER_INITIALIZER_WITH_OFFSET(size, offset);
+}
+
+// Widens the bytes to UTF-16 at data while they are ASCII; false at the
+// first byte that is not.
+bool widenAscii(const char *bytes, int length, ushort *data)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= length; i += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+        if (_mm_movemask_epi8(chunk))
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(data + i), _mm_unpacklo_epi8(chunk, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(data + i + 8), _mm_unpackhi_epi8(chunk, zero));
+    }
+#endif
+    for (; i < length; ++i) {
+        if (uchar(bytes[i]) >= 0x80)
+            return false;
+        data[i] = uchar(bytes[i]);
+    }
+    return true;
 }
 
 } // namespace
@@ -60,15 +89,13 @@ QString TextArena::string(const char *utf8)
     if (!utf8)
         return QString();
     const int length = int(std::strlen(utf8));
-    const bool ascii = std::all_of(utf8, utf8 + length, [](char c) { return uchar(c) < 0x80; });
-    if (!ascii) {
-        // Decoded by Qt, which replaces malformed sequences.
-        return string(QStringView(QString::fromUtf8(utf8, length)));
-    }
     ushort *data = nullptr;
     const QString text = make(length, &data);
-    std::copy(utf8, utf8 + length, data);
-    return text;
+    if (widenAscii(utf8, length, data))
+        return text;
+    // Decoded by Qt, which replaces malformed sequences. The room made for
+    // the text is left unused: few texts are not ASCII.
+    return string(QStringView(QString::fromUtf8(utf8, length)));
 }
 
 QString TextArena::string(QStringView text)

@@ -54,13 +54,14 @@ void UnitCategoryPrivate::addUnit(const Unit &unit)
     units.append(unit);
     // The ";"-separated parts, empty ones skipped, as QString::split gives
     // them, without making the list.
-    const QStringView match(data->matchString);
-    for (int from = 0; from < match.size();) {
-        int to = data->matchString.indexOf(QLatin1Char(';'), from);
-        if (to < 0)
-            to = match.size();
+    const QChar *match = data->matchString.constData();
+    const int size = data->matchString.size();
+    for (int from = 0; from < size;) {
+        int to = from;
+        while (to < size && match[to] != QLatin1Char(';'))
+            ++to;
         if (to > from)
-            unitMap[match.mid(from, to - from)] = data;
+            unitMap[QStringView(match + from, to - from)] = data;
         from = to + 1;
     }
     idMap[data->id] = data;
