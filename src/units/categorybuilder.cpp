@@ -57,17 +57,15 @@ Unit CategoryBuilder::add(UnitPrivate *unit, Registration registration)
 
 CategoryBuilder::UnitTexts CategoryBuilder::texts(const UnitRow &row) const
 {
-    // In the order of the catalogue's columns, which the template follows.
-    UnitTexts t;
-    t.symbol = arenaString(
-        translateContextText(translationDomain, m_symbolContext.constData(), row.symbol.data()));
-    t.description = description(row.description.data());
-    t.synonyms = synonyms(row.synonyms.data());
+    // In the order of the catalogue's columns, which the template follows:
+    // the members of a braced list are made in order. The real form is
+    // usually the plural one: one text serves both.
     const QByteArray real = row.real.bytes();
-    t.real = realString(real);
-    // The real form is usually the plural one: one copy serves both.
-    t.integer = integerString(row.singular.bytes(), row.plural == row.real ? real : row.plural.bytes());
-    return t;
+    return {arenaString(translateContextText(translationDomain, m_symbolContext.constData(),
+                                             row.symbol.data())),
+            description(row.description.data()), synonyms(row.synonyms.data()),
+            realString(real),
+            integerString(row.singular.bytes(), row.plural == row.real ? real : row.plural.bytes())};
 }
 
 QString CategoryBuilder::description(const char *text)
