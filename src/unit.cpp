@@ -160,7 +160,7 @@ bool Unit::operator!=(const Unit &other) const
 void Unit::setUnitMultiplier(double multiplier)
 {
     if (d)
-        d->multiplier.store(multiplier, std::memory_order_relaxed);
+        d->multiplier.store(multiplier, std::memory_order_release);
 }
 
 } // namespace Tavrim

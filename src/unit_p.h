@@ -31,7 +31,10 @@ public:
     virtual double toDefault(double value) const;
     virtual double fromDefault(double value) const;
 
-    double unitMultiplier() const { return multiplier.load(std::memory_order_relaxed); }
+    // Acquire, and release in setUnitMultiplier(): a reader that sees a
+    // factor of a rate table being written also sees the table's generation
+    // that marks the writing (currency.cpp). Both are plain moves on x86.
+    double unitMultiplier() const { return multiplier.load(std::memory_order_acquire); }
 
     const CategoryId categoryId;
     const UnitId id;

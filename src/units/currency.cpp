@@ -66,7 +66,6 @@ struct TableWrite {
         : generation(generation)
     {
         generation.fetch_add(1, std::memory_order_relaxed);
-        std::atomic_thread_fence(std::memory_order_release);
     }
     ~TableWrite() { generation.fetch_add(1, std::memory_order_release); }
     std::atomic<unsigned> &generation;
@@ -91,8 +90,10 @@ Value CurrencyCategoryPrivate::convert(const Value &value, const Unit &toUnit)
     for (;;) {
         const unsigned before = tableGeneration.load(std::memory_order_acquire);
         if (before % 2 == 0) {
+            // The factors are read with acquire and written with release
+            // (unit_p.h): reading a factor of a table being written makes
+            // the odd generation visible here, without a fence.
             Value result = UnitCategoryPrivate::convert(value, toUnit);
-            std::atomic_thread_fence(std::memory_order_acquire);
             if (tableGeneration.load(std::memory_order_relaxed) == before)
                 return result;
         }
