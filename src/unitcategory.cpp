@@ -46,6 +46,19 @@ void UnitCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
     Q_UNUSED(maxAge)
 }
 
+QStringList UnitCategoryPrivate::sortedNames() const
+{
+    const std::lock_guard<std::mutex> lock(sortedNamesMutex);
+    if (sortedNamesCache.size() != unitMap.size()) {
+        QStringList keys;
+        keys.reserve(unitMap.size());
+        unitMap.forEach([&keys](QStringView key, UnitPrivate *) { keys.append(key.toString()); });
+        std::sort(keys.begin(), keys.end());
+        sortedNamesCache = keys;
+    }
+    return sortedNamesCache;
+}
+
 void UnitCategoryPrivate::addUnit(const Unit &unit)
 {
     UnitPrivate *data = unit.data();
@@ -141,13 +154,7 @@ QList<Unit> UnitCategory::mostCommonUnits() const
 
 QStringList UnitCategory::allUnits() const
 {
-    if (!d)
-        return QStringList();
-    QStringList keys;
-    keys.reserve(d->unitMap.size());
-    d->unitMap.forEach([&keys](QStringView key, UnitPrivate *) { keys.append(key.toString()); });
-    std::sort(keys.begin(), keys.end());
-    return keys;
+    return d ? d->sortedNames() : QStringList();
 }
 
 bool UnitCategory::hasUnit(const QString &unit) const

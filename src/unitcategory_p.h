@@ -9,6 +9,7 @@
 #include <QList>
 
 #include <chrono>
+#include <mutex>
 
 namespace Tavrim
 {
@@ -32,6 +33,9 @@ public:
     /// UnitCategory::convert(value, Unit(toUnit)) on this category: a null
     /// value unless both units are valid units of it.
     Value convertChecked(const Value &value, UnitPrivate *toUnit);
+
+    /// Every name, sorted: made on the first call after the names change.
+    QStringList sortedNames() const;
 
     void addUnit(const Unit &unit);
     void addCommonUnit(const Unit &unit);
@@ -60,6 +64,12 @@ public:
     FlatHash<int, UnitPrivate *> idMap;
     QList<Unit> units;
     QList<Unit> mostCommonUnits;
+
+private:
+    // A name is never removed, so the list is current while it is as long
+    // as the map.
+    mutable std::mutex sortedNamesMutex;
+    mutable QStringList sortedNamesCache;
 };
 
 } // namespace Tavrim

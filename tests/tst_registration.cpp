@@ -76,6 +76,17 @@ private slots:
         QVERIFY(!category.hasUnit(QStringLiteral("symbolonly")));
         QCOMPARE(category.unit(UnitId(3)).symbol(), QStringLiteral("symbolonly"));
         QVERIFY(category.unit(UnitId(4)).isNull());
+
+        // A unit registered after the names were listed adds its own; one
+        // that only takes over a name leaves the list as it was.
+        builder.add({row(UnitId(4), "fourth", 4, Plain, "shared;a fourth")});
+        QCOMPARE(category.allUnits(),
+                 QStringList({QStringLiteral(" padded "), QStringLiteral("a fourth"),
+                              QStringLiteral("first"), QStringLiteral("not the symbol"),
+                              QStringLiteral("second"), QStringLiteral("shared")}));
+        builder.add({row(UnitId(5), "fifth", 5, Plain, "shared")});
+        QCOMPARE(category.allUnits().size(), 6);
+        QCOMPARE(category.unit(QStringLiteral("shared")).id(), UnitId(5));
     }
 
     void registrationThroughHandles()
