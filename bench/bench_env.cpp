@@ -1,5 +1,7 @@
 #include "bench_env.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -47,6 +49,16 @@ void setLanguage(const char *language)
 {
     qputenv("LANGUAGE", language);
     ++_nl_msg_cat_cntr;
+}
+
+int runBenchmarks(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace BenchEnv

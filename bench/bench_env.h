@@ -18,6 +18,10 @@ QString writeFreshRateCache();
 /// Switches the message language at run time ("" for none).
 void setLanguage(const char *language);
 
+/// Runs the registered benchmarks with the command line's options, as
+/// Google Benchmark's own main does; the exit code.
+int runBenchmarks(int argc, char **argv);
+
 } // namespace BenchEnv
 
 #endif

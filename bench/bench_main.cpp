@@ -16,10 +16,5 @@ int main(int argc, char **argv)
     registerTavrimBenchmarks();
     registerPeerBenchmarks();
     registerProcessBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchEnv::runBenchmarks(argc, argv);
 }

@@ -40,10 +40,5 @@ BENCHMARK(buildWholeRegistry)
 int main(int argc, char **argv)
 {
     BenchEnv::useEnvironmentLocale();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchEnv::runBenchmarks(argc, argv);
 }

@@ -108,27 +108,18 @@ Value printed(const PrintCase &p)
     return Value(caseNumber, QStringLiteral("km")).convertTo(name(p.unit));
 }
 
-void toString(benchmark::State &state, const PrintCase &p, const char *language)
-{
-    const Value value = printed(p);
-    BenchEnv::setLanguage(language);
-    for (auto _ : state) {
-        QString text = value.toString(0, 'g', -1, QLatin1Char(' '));
-        benchmark::DoNotOptimize(text);
-    }
-    state.SetLabel(value.toString(0, 'g', -1, QLatin1Char(' ')).toStdString());
-    BenchEnv::setLanguage("");
-}
+// Value::toString or Value::toSymbolString.
+using Printer = QString (Value::*)(int, char, int, const QChar &) const;
 
-void toSymbolString(benchmark::State &state, const PrintCase &p, const char *language)
+void print(benchmark::State &state, const PrintCase &p, const char *language, Printer printer)
 {
     const Value value = printed(p);
     BenchEnv::setLanguage(language);
     for (auto _ : state) {
-        QString text = value.toSymbolString(0, 'g', -1, QLatin1Char(' '));
+        QString text = (value.*printer)(0, 'g', -1, QLatin1Char(' '));
         benchmark::DoNotOptimize(text);
     }
-    state.SetLabel(value.toSymbolString(0, 'g', -1, QLatin1Char(' ')).toStdString());
+    state.SetLabel((value.*printer)(0, 'g', -1, QLatin1Char(' ')).toStdString());
     BenchEnv::setLanguage("");
 }
 
@@ -161,10 +152,10 @@ void registerTavrimBenchmarks()
         const std::string key = p.key;
         for (const char *language : {"", "xb"}) {
             const std::string suffix = *language ? "/catalogue" : "";
-            benchmark::RegisterBenchmark(("tavrim/toString/" + key + suffix).c_str(), toString, p,
-                                         language);
-            benchmark::RegisterBenchmark(("tavrim/toSymbolString/" + key + suffix).c_str(),
-                                         toSymbolString, p, language);
+            benchmark::RegisterBenchmark(("tavrim/toString/" + key + suffix).c_str(), print, p,
+                                         language, &Value::toString);
+            benchmark::RegisterBenchmark(("tavrim/toSymbolString/" + key + suffix).c_str(), print,
+                                         p, language, &Value::toSymbolString);
         }
         benchmark::RegisterBenchmark(("floor/arg/" + key).c_str(), bareArg, p, p.bare);
         benchmark::RegisterBenchmark(("floor/symbolArg/" + key).c_str(), bareArg, p,

@@ -189,9 +189,7 @@ Value convertValue(const Value &value, const QString &toUnit)
     const UnitPrivate *from = value.unitData();
     if (!from || from->symbol.isEmpty() || !from->category)
         return Value();
-    UnitCategoryPrivate *category = from->category;
-    return category->convertChecked(value, toUnit.isEmpty() ? category->defaultUnit.data()
-                                                            : category->unit(toUnit));
+    return from->category->convertChecked(value, toUnit);
 }
 
 Value convertValue(const Value &value, UnitId toUnit)

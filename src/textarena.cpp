@@ -174,12 +174,6 @@ QByteArray arenaLiteral(const char *text)
     return arena ? arena->literal(text) : QByteArray(text);
 }
 
-QByteArray arenaBytes(const char *data, int size)
-{
-    TextArena *arena = TextArena::current();
-    return arena ? arena->bytes(data, size) : QByteArray(data, size);
-}
-
 const char *keepText(const char *data, int size)
 {
     if (TextArena *arena = TextArena::current())

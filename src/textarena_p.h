@@ -83,8 +83,6 @@ QString arenaString(const char *utf8);
 QString arenaString(const QString &text);
 /// The literal, used in place in the current arena, or copied without one.
 QByteArray arenaLiteral(const char *text);
-/// The bytes, in the current arena when there is one.
-QByteArray arenaBytes(const char *data, int size);
 /// A NUL-terminated copy of the bytes that lives as long as the current
 /// arena; without one (a builder run outside a registry), for good.
 const char *keepText(const char *data, int size);

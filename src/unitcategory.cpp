@@ -25,6 +25,11 @@ Value UnitCategoryPrivate::convert(const Value &value, const Unit &toUnit)
     return Value(toUnit.data()->fromDefault(onScale), toUnit);
 }
 
+Value UnitCategoryPrivate::convertChecked(const Value &value, const QString &toUnit)
+{
+    return convertChecked(value, toUnit.isEmpty() ? defaultUnit.data() : unit(QStringView(toUnit)));
+}
+
 Value UnitCategoryPrivate::convertChecked(const Value &value, UnitPrivate *toUnit)
 {
     // Only a valid unit of this very category converts, and only into
@@ -176,8 +181,7 @@ Value UnitCategory::convert(const Value &value, const QString &toUnit)
 {
     if (!d)
         return Value();
-    return d->convertChecked(value, toUnit.isEmpty() ? d->defaultUnit.data()
-                                                     : d->unit(QStringView(toUnit)));
+    return d->convertChecked(value, toUnit);
 }
 
 Value UnitCategory::convert(const Value &value, UnitId toUnit)

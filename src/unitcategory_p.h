@@ -33,6 +33,8 @@ public:
     /// UnitCategory::convert(value, Unit(toUnit)) on this category: a null
     /// value unless both units are valid units of it.
     Value convertChecked(const Value &value, UnitPrivate *toUnit);
+    /// Likewise into the unit of that name; an empty name is the default unit.
+    Value convertChecked(const Value &value, const QString &toUnit);
 
     /// Every name, sorted: made on the first call after the names change.
     QStringList sortedNames() const;

@@ -9,6 +9,7 @@
 
 #include "exactcompare.h"
 #include "feedserver.h"
+#include "ratefixture.h"
 
 #include "units/currency_p.h"
 #include "units/currencyfeed_p.h"
@@ -255,8 +256,7 @@ class TestRateFaults : public QObject
 
     FeedServer server;
     QTemporaryDir dataHome;
-    CurrencyCategoryPrivate *currencies = nullptr;
-    QHash<UnitId, double> catalogueFactors;
+    CatalogueRates catalogue;
     QString cachePath;
     QString cacheFolder;
 
@@ -307,7 +307,7 @@ class TestRateFaults : public QObject
     {
         writeCache(previousFeed(), 10);
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
-        QVERIFY(currencies->initialized);
+        QVERIFY(catalogue.currencies->initialized);
         QVERIFY(setModificationTime(cachePath, 90000));
         previousRates = rates();
         recordPlace();
@@ -347,7 +347,7 @@ class TestRateFaults : public QObject
         QFile file(cachePath);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), newFeed());
-        QVERIFY(currencies->initialized);
+        QVERIFY(catalogue.currencies->initialized);
     }
 
     void limitFileSize(rlim_t bytes)
@@ -390,31 +390,18 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dataHome.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
-        qunsetenv("QUOR5ZELMAR_NO_DOWNLOAD");
-
-        const UnitCategory category = Converter().category(CurrencyCategory);
-        currencies = static_cast<CurrencyCategoryPrivate *>(category.defaultUnit().data()->category);
-        for (const Unit &unit : category.units())
-            catalogueFactors.insert(unit.id(), unit.toDefault(1));
+        useLocalFeed(dataHome, server.url(), std::chrono::seconds(10));
+        catalogue = CatalogueRates::record();
 
         cachePath = RateFeed::cacheFilePath();
         QVERIFY(cachePath.startsWith(dataHome.path() + QLatin1Char('/')));
         cacheFolder = QFileInfo(cachePath).absolutePath();
-
-        RateFeed::Settings &settings = RateFeed::settings();
-        settings.url = server.url();
-        settings.timeout = std::chrono::seconds(10);
-        settings.networkAvailable = [] { return true; };
-        settings.networkModule = TAVRIM_BUILD_NETWORK_MODULE;
     }
 
     void init()
     {
         clearFaults();
-        for (auto it = catalogueFactors.cbegin(); it != catalogueFactors.cend(); ++it)
-            Converter().unit(it.key()).setUnitMultiplier(it.value());
-        currencies->initialized = false;
+        catalogue.restore();
         server.setResponse({"200 OK", newFeed()});
     }
 
@@ -527,7 +514,7 @@ private slots:
         QVERIFY(element > 0);
         QVERIFY(full.mid(element).startsWith(cut));
         writeCache(full.left(element + cut.size()), 10);
-        currencies->initialized = false; // as in a process that starts now
+        catalogue.currencies->initialized = false; // as in a process that starts now
         recordPlace();
 
         const int before = server.requests();
@@ -540,14 +527,14 @@ private slots:
         expected[Czk] = 1 / 24.293;
         expected[Dkk] = 1 / 7.4729;
         QVERIFY2(differences(rates(), expected).isEmpty(), qPrintable(differences(rates(), expected)));
-        QVERIFY(!currencies->initialized);
+        QVERIFY(!catalogue.currencies->initialized);
         // Reading changes nothing on disk.
         previousRates = expected;
         verifyNothingLost();
 
         // Read again at the next conversion, with the same outcome.
         eurIn("JPY");
-        QVERIFY(!currencies->initialized);
+        QVERIFY(!catalogue.currencies->initialized);
         verifyNothingLost();
     }
 
@@ -602,7 +589,7 @@ private slots:
               peakGrowth, measureMemory ? "" : " (not measured: instrumented memory)");
 
         QCOMPARE(server.requests(), before);
-        QVERIFY(currencies->initialized);
+        QVERIFY(catalogue.currencies->initialized);
         // Generous: this only shows that the read does not hang.
         QVERIFY2(elapsed < 300000, qPrintable(QString::number(elapsed)));
         // Held whole, the file alone would take 50 MB, or 100 MB as text.

@@ -5,6 +5,7 @@
 // under ThreadSanitizer it must also raise no report.
 
 #include "feedserver.h"
+#include "ratefixture.h"
 
 #include "units/currency_p.h"
 #include "units/currencyfeed_p.h"
@@ -92,15 +93,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dataHome.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+        useLocalFeed(dataHome, server.url(), std::chrono::seconds(30));
         // A line for every download would bury the result.
         QLoggingCategory::setFilterRules(QStringLiteral("quor.tavrim.info=false"));
-        qunsetenv("QUOR5ZELMAR_NO_DOWNLOAD");
-        RateFeed::Settings &settings = RateFeed::settings();
-        settings.url = server.url();
-        settings.timeout = std::chrono::seconds(30);
-        settings.networkAvailable = [] { return true; };
-        settings.networkModule = TAVRIM_BUILD_NETWORK_MODULE;
     }
 
     void convertWhileUpdating()

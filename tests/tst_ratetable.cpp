@@ -3,6 +3,7 @@
 
 #include "exactcompare.h"
 #include "feedserver.h"
+#include "ratefixture.h"
 
 #include "units/currency_p.h"
 #include "units/currencyfeed_p.h"
@@ -175,8 +176,7 @@ class TestRateTable : public QObject
 
     FeedServer server;
     QTemporaryDir dataHome;
-    CurrencyCategoryPrivate *currencies = nullptr;
-    QHash<UnitId, double> catalogueFactors;
+    CatalogueRates catalogue;
     QString cachePath;
 
     void writeCache(const QByteArray &body, qint64 ageSeconds)
@@ -208,25 +208,14 @@ private slots:
     {
         // Never the user's own cache.
         QVERIFY(dataHome.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+        useLocalFeed(dataHome, server.url(), std::chrono::seconds(5));
         qInstallMessageHandler(captureMessages);
         QLoggingCategory::setFilterRules(QStringLiteral("quor.tavrim.debug=true"));
-        qunsetenv("QUOR5ZELMAR_NO_DOWNLOAD");
-
-        const UnitCategory category = Converter().category(CurrencyCategory);
-        currencies = static_cast<CurrencyCategoryPrivate *>(category.defaultUnit().data()->category);
-        for (const Unit &unit : category.units())
-            catalogueFactors.insert(unit.id(), unit.toDefault(1));
+        catalogue = CatalogueRates::record();
 
         cachePath = RateFeed::cacheFilePath();
         QVERIFY(cachePath.startsWith(dataHome.path() + QLatin1Char('/')));
         QVERIFY(cachePath.endsWith(QLatin1String("/libtavrim/currency.xml")));
-
-        RateFeed::Settings &settings = RateFeed::settings();
-        settings.url = server.url();
-        settings.timeout = std::chrono::seconds(5);
-        settings.networkAvailable = [] { return true; };
-        settings.networkModule = TAVRIM_BUILD_NETWORK_MODULE;
     }
 
     // Every case starts from the catalogue's factors, no cache file and a
@@ -234,9 +223,7 @@ private slots:
     void init()
     {
         QFile::remove(cachePath);
-        for (auto it = catalogueFactors.cbegin(); it != catalogueFactors.cend(); ++it)
-            Converter().unit(it.key()).setUnitMultiplier(it.value());
-        currencies->initialized = false;
+        catalogue.restore();
         qunsetenv("QUOR5ZELMAR_NO_DOWNLOAD");
         server.setResponse({"200 OK", realFeed()});
         takeMessages();
@@ -250,7 +237,7 @@ private slots:
         TAVRIM_COMPARE_EXACT(eurIn("JPY"), 10 / (1 / 185.24));
         QCOMPARE(server.requests(), before + 1);
         QCOMPARE(cacheContent(), realFeed());
-        QVERIFY(currencies->initialized);
+        QVERIFY(catalogue.currencies->initialized);
         QCOMPARE(Currency::lastConversionTableUpdate(), QFileInfo(cachePath).lastModified());
 
         const QStringList log = takeMessages();
@@ -288,7 +275,7 @@ private slots:
         QFETCH(bool, downloads);
         if (age != -1)
             writeCache(usdFeed("1.25"), age);
-        currencies->initialized = true; // only the file's age decides
+        catalogue.currencies->initialized = true; // only the file's age decides
         const int before = server.requests();
         eurIn("USD");
         QCOMPARE(server.requests(), before + (downloads ? 1 : 0));
@@ -370,7 +357,7 @@ private slots:
         writeCache(feed(cubes), 10);
         Value(1, QStringLiteral("EUR")).convertTo(QStringLiteral("USD"));
         TAVRIM_COMPARE_EXACT(this->factor(UnitId(unit)), factor);
-        QVERIFY(currencies->initialized);
+        QVERIFY(catalogue.currencies->initialized);
     }
 
     // Rates before a parse error stay applied; the table counts as unread.
@@ -379,7 +366,7 @@ private slots:
         writeCache(feed("<Cube currency='USD' rate='1.25'/>") + "<trailing><unclosed>", 10);
         eurIn("USD");
         TAVRIM_COMPARE_EXACT(factor(Usd), 0.8);
-        QVERIFY(!currencies->initialized);
+        QVERIFY(!catalogue.currencies->initialized);
         QVERIFY(takeMessages().contains(QLatin1String(criticalParse)));
         // Not initialised: the next conversion reads the file again.
         eurIn("USD");
@@ -438,7 +425,7 @@ private slots:
         QVERIFY2(takeMessages().contains(message), qPrintable(message));
         QCOMPARE(cacheContent(), usdFeed("2"));
         QCOMPARE(QFileInfo(cachePath).lastModified(), cacheTime);
-        QVERIFY(!currencies->initialized);
+        QVERIFY(!catalogue.currencies->initialized);
 
         eurIn("USD");
         QCOMPARE(server.requests(), before + 2);
@@ -490,7 +477,7 @@ private slots:
         QVERIFY2(found != log.cend(), qPrintable(log.join(QLatin1Char('\n'))));
         QCOMPARE(cacheContent(), usdFeed("2"));
         QCOMPARE(QFileInfo(cachePath).lastModified(), cacheTime);
-        QVERIFY(!currencies->initialized);
+        QVERIFY(!catalogue.currencies->initialized);
 
         // The module named in the settings is used again.
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));

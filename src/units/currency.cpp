@@ -410,7 +410,7 @@ UnitCategory buildCurrencyCategory()
             keys += QLatin1Char(';') + QString::fromUtf8(row.sign);
         if (row.country != QLocale::AnyCountry)
             keys += QLatin1Char(';') + QLocale::countryToString(row.country);
-        keys += QLatin1Char(';') + currencyName(row.description);
+        keys += QLatin1Char(';') + currency;
         // The real form is usually the plural one: one text serves both.
         const QByteArray realText = arenaLiteral(row.real);
         const TranslatableText real = CategoryBuilder::realString(realText);
