@@ -1,7 +1,7 @@
 // Building the whole registry, as the first Converter of a process does.
 
 #include "bench_env.h"
-#include "converter_p.h"
+#include "core/converter_p.h"
 
 #include <benchmark/benchmark.h>
 

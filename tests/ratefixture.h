@@ -5,7 +5,7 @@
 // server into a scratch data location, and the currency factors of the
 // catalogue, which every case starts from.
 
-#include "unit_p.h"
+#include "core/unit_p.h"
 #include "units/currency_p.h"
 #include "units/currencyfeed_p.h"
 

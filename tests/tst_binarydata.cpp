@@ -1,5 +1,5 @@
 #include "cataloguecheck.h"
-#include "unit_p.h"
+#include "core/unit_p.h"
 
 #include <Tavrim/converter.h>
 

@@ -3,7 +3,7 @@
 // text can be translated, and nothing unused. Regenerate it with the build
 // target "pot".
 
-#include "translatabletext_p.h"
+#include "translation/translatabletext_p.h"
 
 #include <Tavrim/converter.h>
 

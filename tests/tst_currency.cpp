@@ -1,7 +1,7 @@
 #include "cataloguecheck.h"
 
-#include "translatabletext_p.h"
-#include "unit_p.h"
+#include "translation/translatabletext_p.h"
+#include "core/unit_p.h"
 #include "units/currency_p.h"
 
 #include <Tavrim/converter.h>

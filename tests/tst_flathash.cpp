@@ -1,6 +1,6 @@
 // The open-addressed tables behind every name and id look-up.
 
-#include "flathash_p.h"
+#include "support/flathash_p.h"
 
 #include <QtTest>
 

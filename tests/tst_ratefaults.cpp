@@ -13,7 +13,7 @@
 
 #include "units/currency_p.h"
 #include "units/currencyfeed_p.h"
-#include "unit_p.h"
+#include "core/unit_p.h"
 
 #include <Tavrim/converter.h>
 #include <Tavrim/currency.h>

@@ -1,7 +1,7 @@
 // The registry's texts: static strings that copy and compare like any
 // other, in an arena that outlives them.
 
-#include "textarena_p.h"
+#include "support/textarena_p.h"
 
 #include <QtTest>
 

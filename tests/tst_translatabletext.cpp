@@ -1,4 +1,4 @@
-#include "translatabletext_p.h"
+#include "translation/translatabletext_p.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 // library requests while it builds its registry, so that texts made by a
 // rule (an SI-prefixed series) are listed one by one, as translators need.
 
-#include "translatabletext_p.h"
+#include "translation/translatabletext_p.h"
 
 #include <Tavrim/converter.h>
 

@@ -1,7 +1,7 @@
 // The network module: everything that needs Qt Network. The library loads
 // it only when it checks for a network or downloads (tavrim-network.h).
 
-#include "tavrim-network.h"
+#include "network/tavrim-network.h"
 
 #include <QByteArray>
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "categorybuilder_p.h"
+#include "units/categorybuilder_p.h"
 
 #include <cstdlib>
 

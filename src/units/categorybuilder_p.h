@@ -1,10 +1,10 @@
 #ifndef TAVRIM_CATEGORYBUILDER_P_H
 #define TAVRIM_CATEGORYBUILDER_P_H
 
-#include "../textarena_p.h"
-#include "../translatabletext_p.h"
-#include "../unit_p.h"
-#include "../unitcategory_p.h"
+#include "support/textarena_p.h"
+#include "translation/translatabletext_p.h"
+#include "core/unit_p.h"
+#include "core/unitcategory_p.h"
 
 #include <QByteArray>
 #include <QStringBuilder>

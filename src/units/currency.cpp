@@ -1,9 +1,9 @@
-#include "builders_p.h"
-#include "categorybuilder_p.h"
-#include "currency_p.h"
-#include "currencyfeed_p.h"
+#include "units/builders_p.h"
+#include "units/categorybuilder_p.h"
+#include "units/currency_p.h"
+#include "units/currencyfeed_p.h"
 
-#include "../logging_p.h"
+#include "support/logging_p.h"
 
 #include <Tavrim/currency.h>
 

@@ -1,8 +1,8 @@
 #ifndef TAVRIM_CURRENCY_P_H
 #define TAVRIM_CURRENCY_P_H
 
-#include "../unitcategory_p.h"
-#include "currencyfeed_p.h"
+#include "core/unitcategory_p.h"
+#include "units/currencyfeed_p.h"
 
 #include <atomic>
 #include <chrono>

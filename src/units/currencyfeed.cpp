@@ -1,7 +1,7 @@
-#include "currencyfeed_p.h"
+#include "units/currencyfeed_p.h"
 
-#include "../librarypath_p.h"
-#include "../network/tavrim-network.h"
+#include "support/librarypath_p.h"
+#include "network/tavrim-network.h"
 #include "tavrim-config_p.h"
 
 #include <QBuffer>

@@ -1,5 +1,5 @@
-#include "builders_p.h"
-#include "categorybuilder_p.h"
+#include "units/builders_p.h"
+#include "units/categorybuilder_p.h"
 
 namespace Tavrim
 {

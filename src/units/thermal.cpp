@@ -1,5 +1,5 @@
-#include "builders_p.h"
-#include "categorybuilder_p.h"
+#include "units/builders_p.h"
+#include "units/categorybuilder_p.h"
 
 // The heat-transfer quantities: an SI unit each, with British-thermal-unit
 // companions. The symbols, with middle dots, degree signs and superscripts,

@@ -12,7 +12,7 @@
 
 #include "fuzzinput.h"
 
-#include "unit_p.h"
+#include "core/unit_p.h"
 
 #include <Tavrim/converter.h>
 

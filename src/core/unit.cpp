@@ -1,6 +1,6 @@
-#include "unit_p.h"
+#include "core/unit_p.h"
 
-#include "unitcategory_p.h"
+#include "core/unitcategory_p.h"
 
 #include <Tavrim/unitcategory.h>
 

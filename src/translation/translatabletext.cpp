@@ -1,8 +1,8 @@
-#include "translatabletext_p.h"
+#include "translation/translatabletext_p.h"
 
-#include "librarypath_p.h"
+#include "support/librarypath_p.h"
 #include "tavrim-config_p.h"
-#include "textarena_p.h"
+#include "support/textarena_p.h"
 
 #include <QMutex>
 #include <QMutexLocker>

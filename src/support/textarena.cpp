@@ -1,4 +1,4 @@
-#include "textarena_p.h"
+#include "support/textarena_p.h"
 
 #include <QAtomicInteger>
 

@@ -1,4 +1,4 @@
-#include "librarypath_p.h"
+#include "support/librarypath_p.h"
 
 #include <climits>
 #include <vector>

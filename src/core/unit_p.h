@@ -1,8 +1,8 @@
 #ifndef TAVRIM_UNIT_P_H
 #define TAVRIM_UNIT_P_H
 
-#include "permanentdata_p.h"
-#include "translatabletext_p.h"
+#include "support/permanentdata_p.h"
+#include "translation/translatabletext_p.h"
 
 #include <Tavrim/unit.h>
 

@@ -1,4 +1,4 @@
-#include "logging_p.h"
+#include "support/logging_p.h"
 
 namespace Tavrim
 {

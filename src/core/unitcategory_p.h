@@ -1,8 +1,8 @@
 #ifndef TAVRIM_UNITCATEGORY_P_H
 #define TAVRIM_UNITCATEGORY_P_H
 
-#include "flathash_p.h"
-#include "permanentdata_p.h"
+#include "support/flathash_p.h"
+#include "support/permanentdata_p.h"
 
 #include <Tavrim/unitcategory.h>
 

@@ -1,9 +1,9 @@
 #ifndef TAVRIM_CONVERTER_P_H
 #define TAVRIM_CONVERTER_P_H
 
-#include "flathash_p.h"
-#include "permanentdata_p.h"
-#include "textarena_p.h"
+#include "support/flathash_p.h"
+#include "support/permanentdata_p.h"
+#include "support/textarena_p.h"
 
 #include <Tavrim/converter.h>
 

@@ -1,7 +1,7 @@
-#include "converter_p.h"
+#include "core/converter_p.h"
 
-#include "unit_p.h"
-#include "unitcategory_p.h"
+#include "core/unit_p.h"
+#include "core/unitcategory_p.h"
 #include "units/builders_p.h"
 
 namespace Tavrim

@@ -1,6 +1,6 @@
-#include "value_p.h"
+#include "core/value_p.h"
 
-#include "converter_p.h"
+#include "core/converter_p.h"
 
 #include <QVariant>
 

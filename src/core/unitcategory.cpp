@@ -1,6 +1,6 @@
-#include "unitcategory_p.h"
+#include "core/unitcategory_p.h"
 
-#include "unit_p.h"
+#include "core/unit_p.h"
 
 #include <algorithm>
 
