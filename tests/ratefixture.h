@@ -43,7 +43,7 @@ struct CatalogueRates {
         const Tavrim::UnitCategory category = Tavrim::Converter().category(Tavrim::CurrencyCategory);
         CatalogueRates rates;
         rates.currencies = static_cast<Tavrim::CurrencyCategoryPrivate *>(
-            category.defaultUnit().data()->category);
+            Tavrim::UnitPrivate::get(category.defaultUnit())->category);
         for (const Tavrim::Unit &unit : category.units())
             rates.factors.insert(unit.id(), unit.toDefault(1));
         return rates;
@@ -53,7 +53,7 @@ struct CatalogueRates {
     void restore() const
     {
         for (auto it = factors.cbegin(); it != factors.cend(); ++it)
-            Tavrim::Converter().unit(it.key()).setUnitMultiplier(it.value());
+            Tavrim::UnitPrivate::get(Tavrim::Converter().unit(it.key()))->setUnitMultiplier(it.value());
         currencies->initialized = false;
     }
 };

@@ -107,7 +107,7 @@ private slots:
         const Unit unit = Converter().category(BinaryDataCategory).unit(UnitId(id));
         const double bits = std::ldexp(1.0, exponent);
         // The multiplier is the exponent, never the factor.
-        TAVRIM_COMPARE_EXACT(unit.data()->unitMultiplier(), double(exponent));
+        TAVRIM_COMPARE_EXACT(UnitPrivate::get(unit)->unitMultiplier(), double(exponent));
         TAVRIM_COMPARE_EXACT(unit.toDefault(1), bits);
         TAVRIM_COMPARE_EXACT(unit.toDefault(0.1), 0.1 * bits);
         TAVRIM_COMPARE_EXACT(unit.fromDefault(bits), 1.0);

@@ -131,7 +131,7 @@ private slots:
         QVERIFY(!category.isNull());
 
         const auto *d = dynamic_cast<const CurrencyCategoryPrivate *>(
-            category.defaultUnit().data()->category);
+            UnitPrivate::get(category.defaultUnit())->category);
         QVERIFY(d);
         QVERIFY(!d->initialized);
     }
@@ -155,7 +155,7 @@ private slots:
         const UnitCategory category = currency();
         for (const Currency &c : currencies) {
             const Unit unit = category.unit(c.id);
-            QCOMPARE(unit.data()->matchString, matchString(c));
+            QCOMPARE(UnitPrivate::get(unit)->matchString, matchString(c));
             if (qIsNaN(c.multiplier)) {
                 QVERIFY2(qIsNaN(unit.toDefault(1)), c.code);
                 QVERIFY2(qIsNaN(unit.fromDefault(1)), c.code);

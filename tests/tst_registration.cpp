@@ -107,6 +107,50 @@ private slots:
         QVERIFY(none.defaultUnit().isNull());
     }
 
+    void registryIsCompleteOnceBuilt()
+    {
+        static QStringList warnings;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+                if (type == QtWarningMsg && qstrcmp(context.category, "quor.tavrim") == 0)
+                    warnings.append(message);
+            });
+        const Converter converter;
+        UnitCategory length = converter.category(LengthCategory);
+        UnitCategory mass = converter.category(MassCategory);
+        const Unit kilogram = converter.unit(Kilogram);
+        const int lengthUnits = length.units().size();
+        const int massUnits = mass.units().size();
+
+        length.addUnit(kilogram);
+        length.addCommonUnit(kilogram);
+        length.addDefaultUnit(kilogram);
+        mass.addUnit(kilogram);
+        mass.addCommonUnit(converter.unit(Gram));
+
+        // A kilogram is still 1000 grams, never meters, and every index agrees.
+        QCOMPARE(length.units().size(), lengthUnits);
+        QCOMPARE(mass.units().size(), massUnits);
+        QCOMPARE(length.defaultUnit().id(), Meter);
+        QVERIFY(!length.hasUnit(QStringLiteral("kg")));
+        QCOMPARE(converter.categoryForUnit(QStringLiteral("kg")).id(), MassCategory);
+        QCOMPARE(kilogram.category().id(), MassCategory);
+        TAVRIM_COMPARE_EXACT(Value(1, QStringLiteral("kg")).convertTo(QStringLiteral("g")).number(),
+                             1000.0);
+        QVERIFY(Value(1, QStringLiteral("kg")).convertTo(QStringLiteral("m")).isNull());
+
+        // Nor does a category made later take a unit of the registry.
+        CategoryBuilder builder(LengthCategory, "Test", "Test", testContexts);
+        UnitCategory own = builder.category();
+        own.addUnit(kilogram);
+        QVERIFY(own.units().isEmpty());
+        QCOMPARE(kilogram.category().id(), MassCategory);
+
+        qInstallMessageHandler(previous);
+        QCOMPARE(warnings.size(), 1); // once per process
+        QVERIFY2(warnings.first().contains(QLatin1String("\"kg\"")), qPrintable(warnings.first()));
+    }
+
     void categoryEqualityByIdOnly()
     {
         CategoryBuilder a(LengthCategory, "A", "A", testContexts);
@@ -143,9 +187,10 @@ private slots:
 
     void unregisteredUnitConvertsNothing()
     {
-        const Unit loose(new UnitPrivate(LengthCategory, UnitId(9), 1, QStringLiteral("x"),
-                                         QString(), QStringLiteral("x"), TranslatableText(),
-                                         TranslatableText(), TranslatableText()));
+        const Unit loose = UnitPrivate::handle(
+            new UnitPrivate(LengthCategory, UnitId(9), 1, QStringLiteral("x"), QString(),
+                            QStringLiteral("x"), TranslatableText(), TranslatableText(),
+                            TranslatableText()));
         QVERIFY(loose.isValid());
         QVERIFY(loose.category().isNull());
         QVERIFY(Value(1, loose).convertTo(QStringLiteral("m")).isNull());
@@ -158,15 +203,11 @@ private slots:
         Unit mile = converter.unit(Mile);
         const Unit copy = converter.unit(QStringLiteral("mi"));
         const double original = mile.toDefault(1);
-        mile.setUnitMultiplier(1609.344);
-        TAVRIM_COMPARE_EXACT(copy.toDefault(1), 1609.344);
-        TAVRIM_COMPARE_EXACT(Value(1, QStringLiteral("mi")).convertTo(Meter).number(), 1609.344);
-        mile.setUnitMultiplier(original);
-        TAVRIM_COMPARE_EXACT(Value(1, QStringLiteral("mi")).convertTo(Meter).number(), 1609.34);
-
-        Unit none;
-        none.setUnitMultiplier(2); // does nothing
-        QVERIFY(none.isNull());
+        UnitPrivate::get(mile)->setUnitMultiplier(1609.25);
+        TAVRIM_COMPARE_EXACT(copy.toDefault(1), 1609.25);
+        TAVRIM_COMPARE_EXACT(Value(1, QStringLiteral("mi")).convertTo(Meter).number(), 1609.25);
+        UnitPrivate::get(mile)->setUnitMultiplier(original);
+        TAVRIM_COMPARE_EXACT(Value(1, QStringLiteral("mi")).convertTo(Meter).number(), original);
     }
 };
 

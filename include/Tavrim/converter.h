@@ -6,7 +6,6 @@
 #include <Tavrim/unitcategory.h>
 #include <Tavrim/value.h>
 
-#include <QExplicitlySharedDataPointer>
 #include <QList>
 
 namespace Tavrim
@@ -20,14 +19,31 @@ class ConverterPrivate;
  *
  * Lookups across categories search them in ascending id order, so the
  * lowest category id wins a name that several categories know.
+ *
+ * Threads: the registry is built once, by the first Converter made in any
+ * thread (others wait for it), and lives as long as the process; it is not
+ * changed afterwards. Every function may then be called from any thread at
+ * once, and copies cost no reference count. Conversions of currencies may
+ * block on a download: see UnitCategory.
  */
 class TAVRIM_EXPORT Converter
 {
 public:
     Converter();
     Converter(const Converter &other);
+    Converter(Converter &&other) noexcept
+        : d(other.d)
+    {
+        other.d = nullptr;
+    }
     ~Converter();
     Converter &operator=(const Converter &other);
+    Converter &operator=(Converter &&other) noexcept
+    {
+        swap(other);
+        return *this;
+    }
+    void swap(Converter &other) noexcept { qSwap(d, other.d); }
 
     /// Every category, in ascending id order.
     QList<UnitCategory> categories() const;
@@ -55,5 +71,7 @@ private:
 };
 
 } // namespace Tavrim
+
+Q_DECLARE_SHARED(Tavrim::Converter)
 
 #endif

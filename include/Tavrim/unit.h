@@ -5,7 +5,6 @@
 #include <Tavrim/tavrim_export.h>
 
 #include <QChar>
-#include <QExplicitlySharedDataPointer>
 #include <QString>
 
 namespace Tavrim
@@ -20,6 +19,12 @@ class UnitPrivate;
  * Units live in the process-wide registry and are obtained from a Converter
  * or a UnitCategory. Copies share their data explicitly: a copy sees every
  * change made to the unit.
+ *
+ * Threads: every const function may be called from any thread at once, on
+ * the same unit or on copies. A unit of the registry stays valid for the
+ * life of the process; copying one costs no reference count. A currency's
+ * factor may change while it is used (a rate update in another thread):
+ * each call sees the old or the new factor whole.
  */
 class TAVRIM_EXPORT Unit
 {
@@ -27,8 +32,19 @@ public:
     /// A null unit.
     Unit();
     Unit(const Unit &other);
+    Unit(Unit &&other) noexcept
+        : d(other.d)
+    {
+        other.d = nullptr;
+    }
     virtual ~Unit();
     Unit &operator=(const Unit &other);
+    Unit &operator=(Unit &&other) noexcept
+    {
+        swap(other);
+        return *this;
+    }
+    void swap(Unit &other) noexcept { qSwap(d, other.d); }
 
     bool isNull() const;
     /// True for a unit with data and a non-empty symbol.
@@ -64,19 +80,18 @@ public:
     bool operator==(const Unit &other) const;
     bool operator!=(const Unit &other) const;
 
-    // Library-internal, not exported: units are made only by the category
-    // builders, and only the currency rate update rewrites a factor (in
-    // place, so every copy and the registry see it).
-    TAVRIM_NO_EXPORT explicit Unit(UnitPrivate *d);
-    TAVRIM_NO_EXPORT void setUnitMultiplier(double multiplier);
-    TAVRIM_NO_EXPORT UnitPrivate *data() const { return d; }
-
 private:
+    // Units are made only by the category builders (UnitPrivate::handle()).
+    friend class UnitPrivate;
+    TAVRIM_NO_EXPORT explicit Unit(UnitPrivate *d);
+
     // Shared and counted like a QExplicitlySharedDataPointer, except that
     // the registry's units are permanent and not counted at all.
     UnitPrivate *d = nullptr;
 };
 
 } // namespace Tavrim
+
+Q_DECLARE_SHARED(Tavrim::Unit)
 
 #endif

@@ -4,7 +4,6 @@
 #include <Tavrim/unit.h>
 #include <Tavrim/value.h>
 
-#include <QExplicitlySharedDataPointer>
 #include <QList>
 #include <QStringList>
 
@@ -21,6 +20,18 @@ class UnitCategoryPrivate;
  * Finds units by synonym (exact, case-sensitive) or by id, and converts
  * values between its units through the category's reference scale. Copies
  * share their data explicitly.
+ *
+ * Threads: every function but the registration calls may be called from
+ * any thread at once. The categories of the registry live as long as the
+ * process, and copying one costs no reference count.
+ *
+ * Blocking: converting from or into a currency whose rate table is missing
+ * or more than a day old first downloads the rates, in the calling thread,
+ * for at most 15 seconds (the download bound). An application that must
+ * not block (a GUI thread) calls syncConversionTable() on the currency
+ * category in a worker thread at start-up, or sets the environment variable
+ * QUOR5ZELMAR_NO_DOWNLOAD to switch downloads off. Other categories never
+ * block.
  */
 class TAVRIM_EXPORT UnitCategory
 {
@@ -28,8 +39,19 @@ public:
     /// A null category.
     UnitCategory();
     UnitCategory(const UnitCategory &other);
+    UnitCategory(UnitCategory &&other) noexcept
+        : d(other.d)
+    {
+        other.d = nullptr;
+    }
     virtual ~UnitCategory();
     UnitCategory &operator=(const UnitCategory &other);
+    UnitCategory &operator=(UnitCategory &&other) noexcept
+    {
+        swap(other);
+        return *this;
+    }
+    void swap(UnitCategory &other) noexcept { qSwap(d, other.d); }
 
     bool isNull() const;
     CategoryId id() const;
@@ -58,11 +80,15 @@ public:
     /// True for a category whose factors come from an online table.
     /// The category must not be null.
     bool hasOnlineConversionTable() const;
-    /// Refreshes the online table when it is older than maxAge.
+    /// Refreshes the online table when it is older than maxAge, blocking
+    /// the calling thread for at most the download bound.
     /// The category must not be null.
     void syncConversionTable(std::chrono::seconds maxAge = std::chrono::seconds(86400));
 
-    /// Registration, used by the category builders; the unit must not be null.
+    /// Registration, used while the registry is built; the unit must not be
+    /// null. The registry is complete once built: on one of its categories
+    /// these calls do nothing (and log a warning once), since other threads
+    /// read its tables without a lock.
     void addDefaultUnit(const Unit &unit);
     void addCommonUnit(const Unit &unit);
     void addUnit(const Unit &unit);
@@ -71,16 +97,18 @@ public:
     bool operator==(const UnitCategory &other) const;
     bool operator!=(const UnitCategory &other) const;
 
-    // Library-internal, not exported.
-    TAVRIM_NO_EXPORT explicit UnitCategory(UnitCategoryPrivate *d);
-    TAVRIM_NO_EXPORT UnitCategoryPrivate *data() const { return d; }
-
 private:
+    // Categories are made only by the registry (UnitCategoryPrivate::handle()).
+    friend class UnitCategoryPrivate;
+    TAVRIM_NO_EXPORT explicit UnitCategory(UnitCategoryPrivate *d);
+
     // Shared and counted like a QExplicitlySharedDataPointer, except that
     // the registry's categories are permanent and not counted at all.
     UnitCategoryPrivate *d = nullptr;
 };
 
 } // namespace Tavrim
+
+Q_DECLARE_SHARED(Tavrim::UnitCategory)
 
 #endif

@@ -3,8 +3,6 @@
 
 #include <Tavrim/unit.h>
 
-#include <QSharedDataPointer>
-
 class QVariant;
 
 namespace Tavrim
@@ -18,6 +16,12 @@ class ValuePrivate;
  * Values copy on write; round() is the only operation that changes one.
  * A value built from a name or id that no category knows is not null but
  * invalid: it keeps its number and has a null unit.
+ *
+ * Threads: values are reentrant, like Qt's implicitly shared classes:
+ * different values (copies of one another too) may be used in different
+ * threads at once; one value changed by round() in one thread must not be
+ * read in another at the same time. Converting a value from or into a
+ * currency may block on a download: see UnitCategory.
  */
 class TAVRIM_EXPORT Value
 {
@@ -30,8 +34,19 @@ public:
     /// Takes number.toReal(), or 0.0 when the variant does not convert.
     Value(const QVariant &number, const QString &unitString);
     Value(const Value &other);
+    Value(Value &&other) noexcept
+        : d(other.d)
+    {
+        other.d = nullptr;
+    }
     ~Value();
     Value &operator=(const Value &other);
+    Value &operator=(Value &&other) noexcept
+    {
+        swap(other);
+        return *this;
+    }
+    void swap(Value &other) noexcept { qSwap(d, other.d); }
 
     bool isNull() const;
     /// True when the unit is valid and the number is not NaN.
@@ -59,15 +74,17 @@ public:
     bool operator==(const Value &other) const;
     bool operator!=(const Value &other) const;
 
-    // Library-internal, not exported: the unit's data, read in place.
-    TAVRIM_NO_EXPORT UnitPrivate *unitData() const;
-
 private:
+    // The library reads a value's unit in place (ValuePrivate::unitData()).
+    friend class ValuePrivate;
+
     // Copied on write like a QSharedDataPointer; a value that holds the only
     // share of its data frees it without an atomic decrement.
     ValuePrivate *d = nullptr;
 };
 
 } // namespace Tavrim
+
+Q_DECLARE_SHARED(Tavrim::Value)
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "core/unit_p.h"
 #include "core/unitcategory_p.h"
+#include "core/value_p.h"
 #include "units/builders_p.h"
 
 namespace Tavrim
@@ -60,14 +61,14 @@ void ConverterPrivate::buildIndexes()
     int keys = 0;
     int units = 0;
     for (const UnitCategory &category : qAsConst(categories)) {
-        keys += category.data()->unitMap.size();
-        units += category.data()->idMap.size();
+        keys += UnitCategoryPrivate::get(category)->unitMap.size();
+        units += UnitCategoryPrivate::get(category)->idMap.size();
     }
     names.reserve(keys);
     ids.reserve(units);
     // Ascending id order, so the first category that has an entry keeps it.
     for (const UnitCategory &category : qAsConst(categories)) {
-        UnitCategoryPrivate *c = category.data();
+        UnitCategoryPrivate *c = UnitCategoryPrivate::get(category);
         c->unitMap.squeeze();
         c->idMap.squeeze();
         c->unitMap.forEachHashed([this, c](QStringView name, UnitPrivate *unit, uint hash) {
@@ -89,10 +90,10 @@ void ConverterPrivate::makePermanent()
 {
     permanent = true;
     for (const UnitCategory &category : qAsConst(categories)) {
-        UnitCategoryPrivate *c = category.data();
+        UnitCategoryPrivate *c = UnitCategoryPrivate::get(category);
         c->permanent = true;
         for (const Unit &unit : qAsConst(c->units))
-            unit.data()->permanent = true;
+            UnitPrivate::get(unit)->permanent = true;
     }
 }
 
@@ -159,7 +160,7 @@ UnitCategory Converter::categoryForUnit(const QString &unit) const
     if (d) {
         const ConverterPrivate::NameEntry *entry = d->names.find(unit);
         if (entry && entry->category)
-            return UnitCategory(entry->category);
+            return UnitCategoryPrivate::handle(entry->category);
     }
     return UnitCategory();
 }
@@ -168,7 +169,7 @@ Unit Converter::unit(const QString &unitString) const
 {
     if (d) {
         if (UnitPrivate *unit = d->unit(unitString))
-            return Unit(unit);
+            return UnitPrivate::handle(unit);
     }
     return Unit();
 }
@@ -177,7 +178,7 @@ Unit Converter::unit(UnitId unitId) const
 {
     if (d) {
         if (UnitPrivate *unit = d->unit(unitId))
-            return Unit(unit);
+            return UnitPrivate::handle(unit);
     }
     return Unit();
 }
@@ -186,7 +187,7 @@ Unit Converter::unit(UnitId unitId) const
 // more than the arithmetic.
 Value convertValue(const Value &value, const QString &toUnit)
 {
-    const UnitPrivate *from = value.unitData();
+    const UnitPrivate *from = ValuePrivate::unitData(value);
     if (!from || from->symbol.isEmpty() || !from->category)
         return Value();
     return from->category->convertChecked(value, toUnit);
@@ -194,7 +195,7 @@ Value convertValue(const Value &value, const QString &toUnit)
 
 Value convertValue(const Value &value, UnitId toUnit)
 {
-    const UnitPrivate *from = value.unitData();
+    const UnitPrivate *from = ValuePrivate::unitData(value);
     if (!from || from->symbol.isEmpty() || !from->category)
         return Value();
     return from->category->convertChecked(value, from->category->unit(toUnit));
@@ -202,10 +203,10 @@ Value convertValue(const Value &value, UnitId toUnit)
 
 Value convertValue(const Value &value, const Unit &toUnit)
 {
-    const UnitPrivate *from = value.unitData();
+    const UnitPrivate *from = ValuePrivate::unitData(value);
     if (!from || from->symbol.isEmpty() || !from->category || !toUnit.isValid())
         return Value();
-    return from->category->convertChecked(value, toUnit.data());
+    return from->category->convertChecked(value, UnitPrivate::get(toUnit));
 }
 
 Value Converter::convert(const Value &value, const QString &toUnit) const

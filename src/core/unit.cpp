@@ -85,7 +85,7 @@ CategoryId Unit::categoryId() const
 
 UnitCategory Unit::category() const
 {
-    return d ? UnitCategory(d->category) : UnitCategory();
+    return d ? UnitCategoryPrivate::handle(d->category) : UnitCategory();
 }
 
 QString Unit::description() const
@@ -155,12 +155,6 @@ bool Unit::operator==(const Unit &other) const
 bool Unit::operator!=(const Unit &other) const
 {
     return !(*this == other);
-}
-
-void Unit::setUnitMultiplier(double multiplier)
-{
-    if (d)
-        d->multiplier.store(multiplier, std::memory_order_release);
 }
 
 } // namespace Tavrim

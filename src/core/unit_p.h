@@ -6,7 +6,6 @@
 
 #include <Tavrim/unit.h>
 
-
 #include <atomic>
 
 namespace Tavrim
@@ -28,6 +27,11 @@ public:
                 const TranslatableText &integerString);
     virtual ~UnitPrivate();
 
+    /// A handle on the data (units are made only this way), and the data
+    /// behind a handle, which may be null.
+    static Unit handle(UnitPrivate *d) { return Unit(d); }
+    static UnitPrivate *get(const Unit &unit) { return unit.d; }
+
     virtual double toDefault(double value) const;
     virtual double fromDefault(double value) const;
 
@@ -35,6 +39,9 @@ public:
     // factor of a rate table being written also sees the table's generation
     // that marks the writing (currency.cpp). Both are plain moves on x86.
     double unitMultiplier() const { return multiplier.load(std::memory_order_acquire); }
+    /// Only the currency rate update rewrites a factor: in place, so every
+    /// copy and the registry see it.
+    void setUnitMultiplier(double factor) { multiplier.store(factor, std::memory_order_release); }
 
     const CategoryId categoryId;
     const UnitId id;

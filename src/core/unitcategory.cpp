@@ -1,8 +1,12 @@
 #include "core/unitcategory_p.h"
 
 #include "core/unit_p.h"
+#include "core/value_p.h"
+
+#include "support/logging_p.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Tavrim
 {
@@ -20,25 +24,25 @@ UnitCategoryPrivate::~UnitCategoryPrivate() = default;
 Value UnitCategoryPrivate::convert(const Value &value, const Unit &toUnit)
 {
     // As value.unit().toDefault(), without copying the unit.
-    const UnitPrivate *from = value.unitData();
+    const UnitPrivate *from = ValuePrivate::unitData(value);
     const double onScale = from ? from->toDefault(value.number()) : 0.0;
-    return Value(toUnit.data()->fromDefault(onScale), toUnit);
+    return Value(UnitPrivate::get(toUnit)->fromDefault(onScale), toUnit);
 }
 
 Value UnitCategoryPrivate::convertChecked(const Value &value, const QString &toUnit)
 {
-    return convertChecked(value, toUnit.isEmpty() ? defaultUnit.data() : unit(QStringView(toUnit)));
+    return convertChecked(value, toUnit.isEmpty() ? UnitPrivate::get(defaultUnit) : unit(QStringView(toUnit)));
 }
 
 Value UnitCategoryPrivate::convertChecked(const Value &value, UnitPrivate *toUnit)
 {
     // Only a valid unit of this very category converts, and only into
     // another unit of it: anything else would yield a meaningless number.
-    const UnitPrivate *from = value.unitData();
+    const UnitPrivate *from = ValuePrivate::unitData(value);
     if (!from || from->symbol.isEmpty() || !toUnit || from->category != this
         || toUnit->category != this)
         return Value();
-    return convert(value, Unit(toUnit));
+    return convert(value, UnitPrivate::handle(toUnit));
 }
 
 bool UnitCategoryPrivate::hasOnlineConversionTable() const
@@ -66,7 +70,7 @@ QStringList UnitCategoryPrivate::sortedNames() const
 
 void UnitCategoryPrivate::addUnit(const Unit &unit)
 {
-    UnitPrivate *data = unit.data();
+    UnitPrivate *data = UnitPrivate::get(unit);
     data->category = this;
     // Held first: the maps view its match string.
     units.append(unit);
@@ -96,6 +100,33 @@ void UnitCategoryPrivate::addDefaultUnit(const Unit &unit)
     addCommonUnit(unit);
     defaultUnit = unit;
 }
+
+namespace
+{
+
+// The registry's categories are read by every thread without a lock, and
+// its converter-wide index is made once: after the build, a registration
+// would race with those readers and leave the index stale. A unit belongs
+// to the category that registered it: moving it would convert it with
+// another category's scale.
+bool mayRegister(const UnitCategoryPrivate *category, const Unit &unit)
+{
+    Q_ASSERT(!unit.isNull());
+    const UnitPrivate *data = UnitPrivate::get(unit);
+    if (!category || !data)
+        return false;
+    if (!category->permanent && (!data->category || data->category == category))
+        return true;
+    static std::atomic<bool> warned{false};
+    if (!warned.exchange(true)) {
+        qCWarning(logging(), "unit \"%s\" not registered: %s", qUtf8Printable(data->symbol),
+                  category->permanent ? "the unit registry is complete once built"
+                                      : "the unit belongs to another category");
+    }
+    return false;
+}
+
+} // namespace
 
 UnitCategory::UnitCategory() = default;
 
@@ -169,12 +200,12 @@ bool UnitCategory::hasUnit(const QString &unit) const
 
 Unit UnitCategory::unit(const QString &unit) const
 {
-    return d ? Unit(d->unit(QStringView(unit))) : Unit();
+    return d ? UnitPrivate::handle(d->unit(QStringView(unit))) : Unit();
 }
 
 Unit UnitCategory::unit(UnitId unitId) const
 {
-    return d ? Unit(d->unit(unitId)) : Unit();
+    return d ? UnitPrivate::handle(d->unit(unitId)) : Unit();
 }
 
 Value UnitCategory::convert(const Value &value, const QString &toUnit)
@@ -193,7 +224,7 @@ Value UnitCategory::convert(const Value &value, UnitId toUnit)
 
 Value UnitCategory::convert(const Value &value, const Unit &toUnit)
 {
-    return d ? d->convertChecked(value, toUnit.data()) : Value();
+    return d ? d->convertChecked(value, UnitPrivate::get(toUnit)) : Value();
 }
 
 bool UnitCategory::hasOnlineConversionTable() const
@@ -211,22 +242,19 @@ void UnitCategory::syncConversionTable(std::chrono::seconds maxAge)
 
 void UnitCategory::addDefaultUnit(const Unit &unit)
 {
-    Q_ASSERT(!unit.isNull());
-    if (d)
+    if (mayRegister(d, unit))
         d->addDefaultUnit(unit);
 }
 
 void UnitCategory::addCommonUnit(const Unit &unit)
 {
-    Q_ASSERT(!unit.isNull());
-    if (d)
+    if (mayRegister(d, unit))
         d->addCommonUnit(unit);
 }
 
 void UnitCategory::addUnit(const Unit &unit)
 {
-    Q_ASSERT(!unit.isNull());
-    if (d)
+    if (mayRegister(d, unit))
         d->addUnit(unit);
 }
 

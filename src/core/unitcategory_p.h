@@ -25,6 +25,10 @@ public:
     UnitCategoryPrivate(CategoryId id, const QString &name, const QString &description);
     virtual ~UnitCategoryPrivate();
 
+    /// A handle on the data, and the data behind a handle (may be null).
+    static UnitCategory handle(UnitCategoryPrivate *d) { return UnitCategory(d); }
+    static UnitCategoryPrivate *get(const UnitCategory &category) { return category.d; }
+
     /// target.fromDefault(source.toDefault(number)), testing nothing.
     virtual Value convert(const Value &value, const Unit &toUnit);
     virtual bool hasOnlineConversionTable() const;

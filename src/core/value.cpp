@@ -173,9 +173,9 @@ Unit Value::unit() const
     return d ? d->unit : Unit();
 }
 
-UnitPrivate *Value::unitData() const
+UnitPrivate *ValuePrivate::unitData(const Value &value)
 {
-    return d ? d->unit.data() : nullptr;
+    return value.d ? UnitPrivate::get(value.d->unit) : nullptr;
 }
 
 QString Value::toString(int fieldWidth, char format, int precision, const QChar &fillChar) const

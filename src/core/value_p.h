@@ -1,7 +1,9 @@
 #ifndef TAVRIM_VALUE_P_H
 #define TAVRIM_VALUE_P_H
 
-#include <Tavrim/unit.h>
+#include "core/unit_p.h"
+
+#include <Tavrim/value.h>
 
 #include <QSharedData>
 
@@ -20,7 +22,7 @@ public:
     }
     ValuePrivate(double number, UnitPrivate *unit)
         : number(number)
-        , unit(unit)
+        , unit(UnitPrivate::handle(unit))
     {
     }
     ValuePrivate(const ValuePrivate &other)
@@ -30,6 +32,9 @@ public:
     {
     }
     virtual ~ValuePrivate();
+
+    /// The data of the value's unit, read in place; null for a null value.
+    static UnitPrivate *unitData(const Value &value);
 
     // Every conversion makes a value and usually frees one: the blocks of
     // freed values are kept, a few per thread, for the next values.

@@ -40,7 +40,7 @@ void CategoryBuilder::add(const QVector<UnitRow> &rows)
 
 Unit CategoryBuilder::add(UnitPrivate *unit, Registration registration)
 {
-    const Unit handle(unit);
+    const Unit handle = UnitPrivate::handle(unit);
     switch (registration) {
     case Registration::Plain:
         m_category->addUnit(handle);

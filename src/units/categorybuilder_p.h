@@ -120,7 +120,7 @@ public:
     /// Registers a unit made elsewhere.
     Unit add(UnitPrivate *unit, Registration registration);
 
-    UnitCategory category() const { return UnitCategory(m_category.data()); }
+    UnitCategory category() const { return UnitCategoryPrivate::handle(m_category.data()); }
     CategoryId id() const { return m_category->id; }
     const TranslatableText &symbolString() const { return m_symbolString; }
 

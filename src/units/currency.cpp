@@ -195,7 +195,7 @@ bool CurrencyCategoryPrivate::applyRates(QIODevice *feed)
         Unit currency = rateTarget(code);
         if (currency.isNull() || !RateFeed::isUsableRate(rate))
             return;
-        currency.setUnitMultiplier(1 / rate);
+        UnitPrivate::get(currency)->setUnitMultiplier(1 / rate);
         qCDebug(logging) << "currency updated:" << currency.description() << rate;
     });
     if (!wellFormed)
@@ -205,7 +205,7 @@ bool CurrencyCategoryPrivate::applyRates(QIODevice *feed)
 
 Unit CurrencyCategoryPrivate::rateTarget(const QStringRef &code) const
 {
-    const Unit currency(unit(QStringView(code)));
+    const Unit currency = UnitPrivate::handle(unit(QStringView(code)));
     return currency.isValid() ? currency : Unit();
 }
 

@@ -63,14 +63,14 @@ double sentinel(int i)
 void resetRates()
 {
     for (int i = 0; i < fixture->units.size(); ++i)
-        Unit(fixture->units.at(i)).setUnitMultiplier(sentinel(i));
+        UnitPrivate::get(fixture->units.at(i))->setUnitMultiplier(sentinel(i));
 }
 
 QVector<double> rates()
 {
     QVector<double> result;
     for (const Unit &unit : fixture->units)
-        result.append(unit.data()->unitMultiplier());
+        result.append(UnitPrivate::get(unit)->unitMultiplier());
     return result;
 }
 
@@ -261,7 +261,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
     fixture->category = Converter().category(CurrencyCategory);
     fixture->currencies =
-        static_cast<CurrencyCategoryPrivate *>(fixture->category.defaultUnit().data()->category);
+        static_cast<CurrencyCategoryPrivate *>(UnitPrivate::get(fixture->category.defaultUnit())->category);
     fixture->units = fixture->category.units();
     fixture->keys.resize(fixture->units.size());
     for (int i = 0; i < fixture->units.size(); ++i)

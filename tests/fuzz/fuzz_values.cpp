@@ -65,7 +65,7 @@ QString name(FuzzInput &input, const QStringList &known)
 
 bool isLinear(const Unit &unit)
 {
-    const UnitPrivate &data = *unit.data();
+    const UnitPrivate &data = *UnitPrivate::get(unit);
     return typeid(data) == typeid(UnitPrivate);
 }
 
