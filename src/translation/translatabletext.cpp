@@ -163,9 +163,7 @@ bool hasCatalogue(const char *domain, unsigned *generation)
         unsigned generation;
         char language[120];
     };
-    // In the static TLS block, as the value blocks' pool is (value.cpp).
-    __attribute__((tls_model("initial-exec"))) static thread_local Answer last = {nullptr, 0,
-                                                                                false, 0, {}};
+    static thread_local Answer last = {nullptr, 0, false, 0, {}};
 
     const char *language = std::getenv("LANGUAGE");
     if (!language)
