@@ -14,6 +14,7 @@
 #                             valgrind; a leak or a memory error fails
 #   ./build.sh soak [COUNT]   COUNT conversions (default 10 million) over every
 #                             category; fails if resident memory grows
+#   ./build.sh docs           the API reference (build/docs/html); a warning fails
 #
 # Missing Debian packages are installed with apt-get when run as root;
 # otherwise the one apt-get line to run is printed.
@@ -24,6 +25,7 @@ packages=(g++ cmake make pkg-config qtbase5-dev gettext)
 case "${1:-}" in
 fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
 memcheck) packages+=(valgrind) ;;
+docs) packages+=(doxygen) ;;
 esac
 
 ensure_packages() {
@@ -159,6 +161,10 @@ memcheck)
         "$(echo "$findings" | grep -c . || true) processes with findings"
     [ -z "$findings" ] || status=1
     exit $status
+    ;;
+docs)
+    build build -DTAVRIM_TEST_LAUNCHER= -- docs
+    echo "API reference: build/docs/html/index.html"
     ;;
 soak)
     build build -DTAVRIM_TEST_LAUNCHER= -- tavrim-soak
