@@ -15,9 +15,8 @@ namespace Tavrim
 namespace
 {
 
-// The thread's kept blocks: plain data, so reading it costs no guard, in the
-// static TLS block, so reading it costs no call either (the few bytes fit
-// the room glibc keeps for libraries loaded later).
+// The thread's kept blocks: plain data, so reading it costs no guard. The
+// default TLS model keeps the library loadable with dlopen().
 struct KeptBlock {
     KeptBlock *next;
 };
@@ -27,8 +26,7 @@ struct BlockPool {
     bool registered; // the thread's exit frees the blocks
     bool closed;     // the thread is exiting: nothing more is kept
 };
-__attribute__((tls_model("initial-exec"))) thread_local BlockPool pool = {nullptr, 0, false,
-                                                                        false};
+thread_local BlockPool pool = {nullptr, 0, false, false};
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int maxKeptBlocks = 0; // the sanitizer watches every block
