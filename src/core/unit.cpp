@@ -113,7 +113,8 @@ QString Unit::toString(double value, int fieldWidth, char format, int precision,
         return QString();
     // The form follows the number as it prints: "1" after rounding to the
     // precision reads as one, whatever digits the double had beyond it.
-    const FormattedNumber number = formatNumber(value, fieldWidth, format, precision, fillChar);
+    const FormattedNumber number =
+        wholeOrFormatted(value, fieldWidth, format, precision, fillChar);
     if (number.isWhole)
         return d->integerString.toStringWithInteger(number.whole);
     return d->realString.toStringWithNumber(number);

@@ -397,7 +397,39 @@ unsigned long pluralCount(int value)
     return static_cast<unsigned long>(std::abs(static_cast<long>(value)));
 }
 
+// Whether a whole number within 32 bits prints as itself, without the cost
+// of formatting it: with format 'f' and no decimals, or with 'g' when it has
+// no more digits than the precision (6 by default), beyond which 'g'
+// writes an exponent.
+bool printsAsItself(int whole, char format, int precision)
+{
+    if (format == 'f' || format == 'F')
+        return precision == 0;
+    if (format != 'g' && format != 'G')
+        return false;
+    const int significant = precision < 0 ? 6 : std::max(precision, 1);
+    int digits = 1;
+    for (long rest = std::abs(static_cast<long>(whole)) / 10; rest; rest /= 10)
+        ++digits;
+    return digits <= significant;
+}
+
 } // namespace
+
+FormattedNumber wholeOrFormatted(double value, int fieldWidth, char format, int precision,
+                                 QChar fillChar)
+{
+    // Exactly whole and within 32 bits (NaN fails the comparison).
+    if (value >= double(std::numeric_limits<int>::min())
+        && value <= double(std::numeric_limits<int>::max()) && value == double(int(value))
+        && printsAsItself(int(value), format, precision)) {
+        FormattedNumber number;
+        number.isWhole = true;
+        number.whole = int(value);
+        return number;
+    }
+    return formatNumber(value, fieldWidth, format, precision, fillChar);
+}
 
 FormattedNumber formatNumber(double value, int fieldWidth, char format, int precision,
                              QChar fillChar)

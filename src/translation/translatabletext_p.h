@@ -26,6 +26,10 @@ struct FormattedNumber {
 };
 FormattedNumber formatNumber(double value, int fieldWidth, char format, int precision,
                              QChar fillChar);
+/// formatNumber(), or only isWhole and whole for a whole number that
+/// prints as itself, which the integer form writes without formatting.
+FormattedNumber wholeOrFormatted(double value, int fieldWidth, char format, int precision,
+                                 QChar fillChar);
 
 /**
  * A message of a gettext catalogue: a source text with an optional context
@@ -57,6 +61,9 @@ public:
     QString toStringWithNumberAndText(const FormattedNumber &number, const QString &text) const;
 
     bool isEmpty() const { return m_text.isEmpty(); }
+    /// The source texts, as the catalogue template lists them.
+    QByteArray sourceText() const { return m_text; }
+    QByteArray sourcePlural() const { return m_plural; }
 
     friend TranslatableText makeText(const char *domain, const QByteArray &text);
     friend TranslatableText makeContextText(const char *domain, const QByteArray &context,
