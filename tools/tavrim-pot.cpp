@@ -94,7 +94,7 @@ QByteArray commentLines(const QByteArray &comment)
 QByteArray entriesOf(const QByteArray &pot)
 {
     const int first = pot.indexOf("\n\n");
-    return first < 0 ? QByteArray() : pot.mid(first);
+    return first < 0 ? QByteArray() : pot.mid(first + 1);
 }
 
 // The creation date written in an existing template, if any.
