@@ -16,7 +16,7 @@ function(tavrim_compile_catalogue target po language)
         COMMENT "Compiling the ${language} catalogue"
         VERBATIM)
     target_sources(${target} PRIVATE "${mo}")
-    if(ARG_INSTALL)
+    if(ARG_INSTALL AND TAVRIM_INSTALL)
         install(FILES "${mo}" DESTINATION "${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES")
     endif()
 endfunction()

@@ -376,20 +376,23 @@ QStringList registryProblems(const Registry &english, const Registry &translated
                                                english.describe(k.value())));
         }
         // Keys new to the language that two units of the category list.
-        QMap<QString, QStringList> listedBy;
+        QMap<QString, QList<int>> listedBy;
         for (auto u = translated.units.cbegin(); u != translated.units.cend(); ++u) {
             if (u.value().category != c.key())
                 continue;
             for (const QString &key : u.value().keys) {
-                if (!c.value().contains(key))
-                    listedBy[key].append(english.describe(u.key()));
+                QList<int> &units = listedBy[key];
+                if (!c.value().contains(key) && !units.contains(u.key()))
+                    units.append(u.key());
             }
         }
         for (auto k = listedBy.cbegin(); k != listedBy.cend(); ++k) {
-            if (k.value().size() > 1 && !moved.contains(k.key()))
+            QStringList units;
+            for (int unit : k.value())
+                units.append(english.describe(unit));
+            if (units.size() > 1 && !moved.contains(k.key()))
                 moved.insert(k.key(), QStringLiteral("%1: \"%2\" is a key of %3")
-                                          .arg(category, k.key(),
-                                               k.value().join(QLatin1String(" and "))));
+                                          .arg(category, k.key(), units.join(QLatin1String(" and "))));
         }
     }
     for (auto k = english.converterOwners.cbegin(); k != english.converterOwners.cend(); ++k) {
@@ -525,7 +528,8 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QStringList, expected);
         QVERIFY(QFile::exists(path));
-        QCOMPARE(textProblems(path), expected);
+        const QStringList problems = textProblems(path);
+        QVERIFY2(problems == expected, qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void registry_data()
@@ -573,7 +577,7 @@ private slots:
         for (const QString &key : acceptedKeys - used)
             qInfo("%s: \"%s\" is accepted but finds the unit it finds in English",
                   qPrintable(language), qPrintable(key));
-        QCOMPARE(problems, expected);
+        QVERIFY2(problems == expected, qPrintable(problems.join(QLatin1Char('\n'))));
     }
 };
 

@@ -20,7 +20,7 @@ namespace
 constexpr std::size_t blockSize = 32 * 1024;
 constexpr std::size_t alignment = alignof(QArrayData);
 
-// The builders ask for it with every text; plain data, read without a guard.
+// The builders ask for it with every text, only while a registry is built.
 thread_local TextArena *currentArena = nullptr;
 QBasicAtomicInteger<unsigned> freedArenas = Q_BASIC_ATOMIC_INITIALIZER(0);
 
