@@ -26,6 +26,13 @@ CategoryBuilder::CategoryBuilder(UnitCategoryPrivate *category, const CategoryCo
 {
 }
 
+Unit CategoryBuilder::add(const UnitRow &row)
+{
+    const UnitTexts t = texts(row);
+    return add(row.kind({m_category->id, row.id, row.multiplier, t, m_symbolString}),
+               row.registration);
+}
+
 void CategoryBuilder::add(std::initializer_list<UnitRow> rows)
 {
     for (const UnitRow &row : rows)
@@ -55,17 +62,18 @@ Unit CategoryBuilder::add(UnitPrivate *unit, Registration registration)
     return handle;
 }
 
-CategoryBuilder::UnitTexts CategoryBuilder::texts(const UnitRow &row) const
+UnitTexts CategoryBuilder::texts(const UnitRow &row) const
 {
-    // In the order of the catalogue's columns, which the template follows:
-    // the members of a braced list are made in order. The real form is
-    // usually the plural one: one text serves both.
-    const QByteArray real = row.real.bytes();
+    // In the order that the template follows, the real form before the
+    // integer ones: the members of a braced list are made in order. Where
+    // the real form is the plural one, one text serves both.
+    const QByteArray plural = row.plural.bytes();
+    const QByteArray real = row.real.isEmpty() ? plural : row.real.bytes();
     return {arenaString(translateContextText(translationDomain, m_symbolContext.constData(),
                                              row.symbol.data())),
             description(row.description.data()), synonyms(row.synonyms.data()),
             realString(real),
-            integerString(row.singular.bytes(), row.plural == row.real ? real : row.plural.bytes())};
+            integerString(row.singular.bytes(), row.plural == row.real ? real : plural)};
 }
 
 QString CategoryBuilder::description(const char *text)
@@ -152,13 +160,53 @@ const std::array<SiPrefix, 21> &UnitSeries::prefixes()
     return series;
 }
 
-UnitSeries::UnitSeries(UnitId first, const Rule &rule)
+namespace
+{
+
+/// The pieces joined, kept in the arena of the registry being built.
+RowText joined(std::initializer_list<const char *> pieces)
+{
+    QVarLengthArray<char, 128> text;
+    for (const char *piece : pieces)
+        text.append(piece, int(std::strlen(piece)));
+    return RowText(keepText(text.constData(), text.size()));
+}
+
+} // namespace
+
+UnitSeries::UnitSeries(UnitId first, const SiUnit &unit)
     : m_first(first)
 {
+    Q_ASSERT(unit.power >= 1 && unit.power <= 3);
+    static const char *const qualifiers[] = {"", "square ", "cubic "};
+    static const char *const superscripts[] = {"", "\u00b2", "\u00b3"};
+    static const char *const digits[] = {"", "2", "3"};
+    const char *const q = qualifiers[unit.power - 1];
+    const char *const superscript = superscripts[unit.power - 1];
+    const char *const digit = digits[unit.power - 1];
+
     const auto &all = prefixes();
     m_rows.reserve(int(all.size()));
-    for (int i = 0; i < int(all.size()); ++i)
-        m_rows.append(rule(UnitId(first + i), all[size_t(i)]));
+    for (int i = 0; i < int(all.size()); ++i) {
+        const SiPrefix &p = all[size_t(i)];
+        const RowText symbol = joined({p.symbol, unit.symbol, superscript});
+        // The micro member is found by the ASCII spelling of its symbol too.
+        const RowText ascii = p.exponent == -6 ? joined({";u", unit.symbol, superscript}) : "";
+        const RowText synonyms =
+            unit.power == 1
+                ? joined({p.name, unit.singular, ";", p.name, unit.plural, ";", symbol.data(),
+                          ascii.data()})
+                : joined({q, p.name, unit.singular, ";", q, p.name, unit.plural, ";",
+                          symbol.data(), ascii.data(), ";", p.symbol, unit.symbol, "/-", digit,
+                          ";", p.symbol, unit.symbol, "^", digit, ";", p.symbol, unit.symbol,
+                          digit});
+        const RowText plural = joined({"%1 ", q, p.name, unit.plural});
+        m_rows.append({UnitId(first + i), Linear, symbol,
+                       decimalPower(unit.power * p.exponent + unit.scale), Plain,
+                       // The description is the plural form without the number.
+                       RowText(plural.data() + 3), synonyms,
+                       joined({"%1 ", q, p.name, unit.singular}), plural});
+    }
 }
 
 UnitRow &UnitSeries::operator[](UnitId id)
