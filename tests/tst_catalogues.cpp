@@ -466,7 +466,7 @@ private slots:
                 << poDir + QLatin1Char('/') + language + QLatin1String(".po") << QString();
         QTest::newRow("fixture: a form without its %1")
             << fixtureDir + QLatin1String("/missing-placeholder.po")
-            << "a format specification for argument 1 doesn't exist in 'msgstr'";
+            << "for argument 1 doesn't exist in 'msgstr'"; // msgfmt's own words
         QTest::newRow("fixture: incomplete")
             << fixtureDir + QLatin1String("/missing-placeholder.po") << "incomplete: ";
     }
