@@ -28,11 +28,12 @@ class TAVRIM_EXPORT Value
 public:
     /// A null value.
     Value();
-    /// number in unit; invalid when unit is not valid.
+    /// The amount number in unit; invalid when unit is not valid.
     Value(double number, const Unit &unit);
-    /// number in the unit that unitString names, as Converter::unit() finds it.
+    /// The amount number in the unit that unitString names, as Converter::unit()
+    /// finds it.
     Value(double number, const QString &unitString);
-    /// number in the unit with the id unitId.
+    /// The amount number in the unit with the id unitId.
     Value(double number, UnitId unitId);
     /// Takes number.toReal(), or 0.0 when the variant does not convert.
     Value(const QVariant &number, const QString &unitString);
