@@ -182,6 +182,22 @@ Unit Converter::unit(UnitId unitId) const
     return Unit();
 }
 
+QList<Unit> Converter::units(const QString &name) const
+{
+    QList<Unit> found;
+    // The index knows every name: most names are in one category, and
+    // unknown ones need no search.
+    if (!d || !d->names.find(name))
+        return found;
+    for (const UnitCategory &category : qAsConst(d->categories)) {
+        if (UnitPrivate *unit = category.data()->unit(name)) {
+            if (!unit->symbol.isEmpty())
+                found.append(Unit(unit));
+        }
+    }
+    return found;
+}
+
 // The conversions read the value's unit in place: a copy of it would cost
 // more than the arithmetic.
 Value convertValue(const Value &value, const QString &toUnit)
