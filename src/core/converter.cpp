@@ -74,6 +74,8 @@ void ConverterPrivate::buildIndexes()
             NameEntry &entry = names.insert(name, hash);
             if (!entry.category)
                 entry.category = c;
+            else if (entry.category != c)
+                entry.shared = true;
             if (!entry.unit && !unit->symbol.isEmpty())
                 entry.unit = unit;
         });
@@ -185,10 +187,14 @@ Unit Converter::unit(UnitId unitId) const
 QList<Unit> Converter::units(const QString &name) const
 {
     QList<Unit> found;
-    // The index knows every name: most names are in one category, and
-    // unknown ones need no search.
-    if (!d || !d->names.find(name))
+    // The index knows every name: unknown names and the names of one
+    // category, most of them, need no search.
+    const ConverterPrivate::NameEntry *entry = d ? d->names.find(name) : nullptr;
+    if (!entry || !entry->shared) {
+        if (entry && entry->unit)
+            found.append(Unit(entry->unit));
         return found;
+    }
     for (const UnitCategory &category : qAsConst(d->categories)) {
         if (UnitPrivate *unit = category.data()->unit(name)) {
             if (!unit->symbol.isEmpty())
