@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "jsonline.h"
 #include "query.h"
 #include "suggest.h"
 #include "text.h"
@@ -301,6 +302,7 @@ struct Style {
     bool symbol = false;
     int precision = -1;
     char format = 0;
+    bool json = false;
 };
 
 // What converting one query came to.
@@ -308,13 +310,13 @@ struct Outcome {
     int status = 0;
     /// An error, or on success a note about the names.
     QString message;
-    QJsonArray suggestions;
-    /// The result in words, and as JSON.
+    QList<JsonLine> suggestions;
+    /// The result in words, and as JSON (with --json).
     QString text;
-    QJsonObject json;
+    JsonLine json;
 };
 
-Outcome failure(int status, const QString &message, const QJsonArray &suggestions = QJsonArray())
+Outcome failure(int status, const QString &message, const QList<JsonLine> &suggestions = {})
 {
     Outcome outcome;
     outcome.status = status;
@@ -323,19 +325,20 @@ Outcome failure(int status, const QString &message, const QJsonArray &suggestion
     return outcome;
 }
 
-QJsonObject unitJson(const Unit &unit)
+// Adds the unit, its description and its category.
+JsonLine &addUnit(JsonLine &json, const Unit &unit)
 {
     const UnitCategory category = unit.category();
-    return QJsonObject{{QStringLiteral("unit"), unit.symbol()},
-                       {QStringLiteral("unitId"), int(unit.id())},
-                       {QStringLiteral("description"), unit.description()},
-                       {QStringLiteral("category"), category.name()},
-                       {QStringLiteral("categoryId"), int(category.id())}};
+    return json.add("unit", unit.symbol())
+        .add("unitId", int(unit.id()))
+        .add("description", unit.description())
+        .add("category", category.name())
+        .add("categoryId", int(category.id()));
 }
 
 // "unknown unit "mL"; did you mean "ml" (milliliters, Volume) or "Ml"
 // (megaliters, Volume)?", with the suggestions as JSON too.
-QString unknownUnit(const Converter &converter, const QString &typed, QJsonArray *json)
+QString unknownUnit(const Converter &converter, const QString &typed, QList<JsonLine> *json)
 {
     QString message = tr("unknown unit %1").arg(quoted(typed));
     const QList<Suggestion> suggestions = unitSuggestions(converter, typed);
@@ -344,9 +347,9 @@ QString unknownUnit(const Converter &converter, const QString &typed, QJsonArray
     QStringList shown;
     for (const Suggestion &s : suggestions) {
         shown.append(tr("%1 (%2, %3)").arg(quoted(s.name), s.unit.description(), s.unit.category().name()));
-        QJsonObject suggestion = unitJson(s.unit);
-        suggestion.insert(QStringLiteral("name"), s.name);
-        json->append(suggestion);
+        JsonLine suggestion;
+        suggestion.add("name", s.name);
+        json->append(addUnit(suggestion, s.unit));
     }
     const QString last = shown.takeLast();
     const QString all = shown.isEmpty() ? last : tr("%1 or %2").arg(shown.join(QLatin1String(", ")), last);
@@ -418,7 +421,7 @@ Outcome convertQuery(const Converter &converter, const Query &query, const Style
 
     const QList<Unit> sources = converter.units(query.source);
     if (sources.isEmpty()) {
-        QJsonArray suggestions;
+        QList<JsonLine> suggestions;
         const QString message = unknownUnit(converter, query.source, &suggestions);
         return failure(1, message, suggestions);
     }
@@ -432,7 +435,7 @@ Outcome convertQuery(const Converter &converter, const Query &query, const Style
     } else {
         const QList<Unit> targets = converter.units(query.target);
         if (targets.isEmpty()) {
-            QJsonArray suggestions;
+            QList<JsonLine> suggestions;
             const QString message = unknownUnit(converter, query.target, &suggestions);
             return failure(1,
                            tr("%1 (converting from %2, a unit of %3)")
@@ -491,23 +494,25 @@ Outcome convertQuery(const Converter &converter, const Query &query, const Style
 
     Outcome outcome;
     outcome.text = printed(to, result.number(), style);
-    outcome.json = unitJson(to);
-    outcome.json.insert(QStringLiteral("input"), query.input);
-    outcome.json.insert(QStringLiteral("number"), result.number());
-    outcome.json.insert(QStringLiteral("text"), outcome.text);
+    if (style.json) {
+        outcome.json.add("input", query.input).add("number", result.number()).add("text", outcome.text);
+        addUnit(outcome.json, to);
+    }
     if (query.target.isEmpty() && sources.size() > 1) {
         // Without a target the first category stands, as in the library:
         // say which, and what else the name means.
         QStringList others;
-        QJsonArray json;
+        QList<JsonLine> json;
         for (int i = 1; i < sources.size(); ++i) {
             others.append(tr("%1 (%2)").arg(sources.at(i).description(), sources.at(i).category().name()));
-            json.append(unitJson(sources.at(i)));
+            JsonLine other;
+            json.append(addUnit(other, sources.at(i)));
         }
         outcome.message = tr("%1 is taken as %2 (%3); it also names %4")
                               .arg(quoted(query.source), from.description(), category.name(),
                                    others.join(QLatin1String(", ")));
-        outcome.json.insert(QStringLiteral("otherMeanings"), json);
+        if (style.json)
+            outcome.json.add("otherMeanings", json);
     }
     return outcome;
 }
@@ -526,29 +531,34 @@ public:
     bool json() const { return m_json; }
 
     /// Prints the text, or the object with --json.
-    void print(const QString &text, const QJsonObject &object, bool indented = false)
+    void print(const QString &text, const QJsonObject &object)
     {
         if (m_json)
-            m_console->writeOut(jsonText(object, indented));
+            m_console->writeOut(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
         else
             m_console->writeOut(text);
     }
 
+    /// Prints the line of text, or the object on a line with --json.
+    void printLine(const QString &text, const JsonLine &object)
+    {
+        m_console->writeOut(m_json ? object.text() + QLatin1Char('\n') : text + QLatin1Char('\n'));
+    }
+
     /// Says what went wrong, and returns the status.
     int error(int status, const QString &message, const QString &input,
-              const QJsonArray &suggestions = QJsonArray(), int line = 0)
+              const QList<JsonLine> &suggestions = {}, int line = 0)
     {
         m_console->writeErr(line > 0 ? tr("tavrim: line %1: %2\n").arg(line).arg(message)
                                      : tr("tavrim: %1\n").arg(message));
         if (m_json) {
-            QJsonObject object{{QStringLiteral("error"), message},
-                               {QStringLiteral("input"), input},
-                               {QStringLiteral("status"), status}};
+            JsonLine object;
+            object.add("error", message).add("input", input).add("status", status);
             if (!suggestions.isEmpty())
-                object.insert(QStringLiteral("suggestions"), suggestions);
+                object.add("suggestions", suggestions);
             if (line > 0)
-                object.insert(QStringLiteral("line"), line);
-            m_console->writeOut(jsonText(object, false));
+                object.add("line", line);
+            m_console->writeOut(object.text() + QLatin1Char('\n'));
         } else if (line > 0) {
             // In its place among the answers.
             m_console->writeOut(tr("error: %1\n").arg(message));
@@ -560,13 +570,6 @@ public:
     {
         m_console->writeErr(line > 0 ? tr("tavrim: line %1: note: %2\n").arg(line).arg(message)
                                      : tr("tavrim: note: %1\n").arg(message));
-    }
-
-    static QString jsonText(const QJsonObject &object, bool indented)
-    {
-        const QByteArray json =
-            QJsonDocument(object).toJson(indented ? QJsonDocument::Indented : QJsonDocument::Compact);
-        return indented ? QString::fromUtf8(json) : QString::fromUtf8(json) + QLatin1Char('\n');
     }
 
 private:
@@ -581,10 +584,12 @@ int report(Output &output, const Outcome &outcome, const QString &input, int lin
         return output.error(outcome.status, outcome.message, input, outcome.suggestions, line);
     if (!outcome.message.isEmpty())
         output.note(outcome.message, line);
-    QJsonObject json = outcome.json;
-    if (line > 0)
-        json.insert(QStringLiteral("line"), line);
-    output.print(outcome.text + QLatin1Char('\n'), json);
+    if (output.json() && line > 0) {
+        JsonLine json = outcome.json;
+        output.printLine(outcome.text, json.add("line", line));
+    } else {
+        output.printLine(outcome.text, outcome.json);
+    }
     return 0;
 }
 
@@ -661,7 +666,7 @@ int listCategories(const Converter &converter, Output &output)
                     .arg(c.name(), -width)
                     .arg(trn("%1 unit", "%1 units", units).arg(units, 3));
     }
-    output.print(text, QJsonObject{{QStringLiteral("categories"), array}}, true);
+    output.print(text, QJsonObject{{QStringLiteral("categories"), array}});
     return 0;
 }
 
@@ -707,8 +712,7 @@ int listUnits(const UnitCategory &category, Output &output)
                              {QStringLiteral("name"), category.name()},
                              {QStringLiteral("description"), category.description()},
                              {QStringLiteral("default"), defaultUnit.symbol()},
-                             {QStringLiteral("units"), array}},
-                 true);
+                             {QStringLiteral("units"), array}});
     return 0;
 }
 
@@ -777,8 +781,7 @@ int showRates(const Converter &converter, Output &output)
     output.print(text,
                  QJsonObject{{QStringLiteral("fetched"), jsonTime(updated)},
                              {QStringLiteral("rates"), rates},
-                             {QStringLiteral("unknown"), QJsonArray::fromStringList(unknown)}},
-                 true);
+                             {QStringLiteral("unknown"), QJsonArray::fromStringList(unknown)}});
     return 0;
 }
 
@@ -862,7 +865,7 @@ int run(const QStringList &arguments, Console *console)
         return status;
     }
 
-    const Style style{request.symbol, request.precision, request.format};
+    const Style style{request.symbol, request.precision, request.format, output.json()};
     switch (request.mode) {
     case Request::Help:
         console->writeOut(helpText());

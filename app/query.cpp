@@ -327,20 +327,28 @@ bool sharesACategory(const QList<Unit> &a, const QList<Unit> &b)
 int splitNames(const QString &part, const Converter &converter, Query *query)
 {
     query->source = part;
-    if (!converter.units(part).isEmpty())
+    if (converter.unit(part).isValid())
         return 4;
     const QVector<Word> words = wordsOf(part);
     if (words.size() < 2)
         return -1;
 
+    // unit() tells whether a name is known; units() is asked only for the
+    // pairs whose first meanings do not convert.
     int bestTier = -1;
     int bestSplit = 0;
     for (int k = words.size() - 1; k >= 1 && bestTier < 3; --k) {
-        const QList<Unit> sources = converter.units(cleanName(part.left(words[k].start)));
-        if (sources.isEmpty())
+        const QString source = cleanName(part.left(words[k].start));
+        const Unit from = converter.unit(source);
+        if (!from.isValid())
             continue;
-        const QList<Unit> targets = converter.units(cleanName(part.mid(words[k].start)));
-        const int tier = targets.isEmpty() ? 1 : sharesACategory(sources, targets) ? 3 : 2;
+        const QString target = cleanName(part.mid(words[k].start));
+        const Unit to = converter.unit(target);
+        const int tier = !to.isValid() ? 1
+            : from.categoryId() == to.categoryId()
+                || sharesACategory(converter.units(source), converter.units(target))
+            ? 3
+            : 2;
         if (tier > bestTier) {
             bestTier = tier;
             bestSplit = k;
@@ -348,7 +356,7 @@ int splitNames(const QString &part, const Converter &converter, Query *query)
     }
     if (bestTier < 0) {
         const int last = words.size() - 1;
-        if (converter.units(cleanName(part.mid(words[last].start))).isEmpty())
+        if (!converter.unit(cleanName(part.mid(words[last].start))).isValid())
             return -1;
         bestSplit = last;
         bestTier = 0;

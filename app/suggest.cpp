@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 namespace TavrimCli
@@ -65,13 +66,19 @@ QString commonSpelling(QString text)
 
 // The optimal string alignment distance (substitutions, insertions,
 // deletions and swaps of neighbours), or limit + 1 once it exceeds limit.
+// Three rows on the stack: it runs for every name of the catalogue.
 int distance(const QString &a, const QString &b, int limit)
 {
     const int n = a.size();
     const int m = b.size();
     if (std::abs(n - m) > limit)
         return limit + 1;
-    QVector<int> before(m + 1), previous(m + 1), current(m + 1);
+    if (m > longestCompared || n > longestCompared)
+        return limit + 1;
+    std::array<int, longestCompared + 1> rows[3];
+    int *before = rows[0].data();
+    int *previous = rows[1].data();
+    int *current = rows[2].data();
     for (int j = 0; j <= m; ++j)
         previous[j] = j;
     for (int i = 1; i <= n; ++i) {
@@ -152,6 +159,7 @@ QList<Suggestion> unitSuggestions(const Converter &converter, const QString &typ
     using Rank = std::tuple<int, int, int, int, int>;
     QVector<std::pair<Rank, int>> found;
     const QVector<Entry> &entries = catalogueNames(converter);
+    const int limit = distanceLimit(typedFolded);
     bool close = false;
     for (int e = 0; e < entries.size(); ++e) {
         const Entry &entry = entries.at(e);
@@ -165,9 +173,9 @@ QList<Suggestion> unitSuggestions(const Converter &converter, const QString &typ
             found.append({Rank{1, 0, caseDifferences(typed, entry.name), category, e}, e});
             close = true;
         } else if (!close) {
-            const int limit = distanceLimit(typedFolded);
-            const int d = std::min(distance(typedFolded, entry.folded, limit),
-                                   distance(spelled, entry.folded, limit));
+            int d = distance(typedFolded, entry.folded, limit);
+            if (spelled != typedFolded)
+                d = std::min(d, distance(spelled, entry.folded, limit));
             if (d <= limit)
                 found.append({Rank{2, d, caseDifferences(typed, entry.name), category, e}, e});
         }
