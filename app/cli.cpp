@@ -80,9 +80,21 @@ QString messageLanguage()
 namespace
 {
 
+// A name or an argument in a message: cut short when long, and with its
+// control characters written out, so that a message stays one line.
 QString quoted(const QString &text)
 {
-    return QLatin1Char('"') + shortened(text) + QLatin1Char('"');
+    QString shown = shortened(text);
+    for (int i = shown.size() - 1; i >= 0; --i) {
+        const ushort c = shown.at(i).unicode();
+        if (c < 0x20 || c == 0x7f) {
+            const QString escape = c == '\n' ? QStringLiteral("\\n")
+                : c == '\t'                  ? QStringLiteral("\\t")
+                                             : QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
+            shown.replace(i, 1, escape);
+        }
+    }
+    return QLatin1Char('"') + shown + QLatin1Char('"');
 }
 
 // The options, for the help and the completion.
@@ -346,12 +358,14 @@ QString unknownUnit(const Converter &converter, const QString &typed, QList<Json
         return message;
     QStringList shown;
     for (const Suggestion &s : suggestions) {
+        // TRANSLATORS: a suggested unit name: the name, its description, its category.
         shown.append(tr("%1 (%2, %3)").arg(quoted(s.name), s.unit.description(), s.unit.category().name()));
         JsonLine suggestion;
         suggestion.add("name", s.name);
         json->append(addUnit(suggestion, s.unit));
     }
     const QString last = shown.takeLast();
+    // TRANSLATORS: the last of a list: "a, b or c".
     const QString all = shown.isEmpty() ? last : tr("%1 or %2").arg(shown.join(QLatin1String(", ")), last);
     return message + tr("; did you mean %1?").arg(all);
 }
@@ -508,6 +522,8 @@ Outcome convertQuery(const Converter &converter, const Query &query, const Style
             JsonLine other;
             json.append(addUnit(other, sources.at(i)));
         }
+        // TRANSLATORS: "ms" is taken as meters per second (Speed); it also
+        // names milliseconds (Time)
         outcome.message = tr("%1 is taken as %2 (%3); it also names %4")
                               .arg(quoted(query.source), from.description(), category.name(),
                                    others.join(QLatin1String(", ")));
@@ -561,6 +577,7 @@ public:
             m_console->writeOut(object.text() + QLatin1Char('\n'));
         } else if (line > 0) {
             // In its place among the answers.
+            // TRANSLATORS: an answer of a batch in the place of a line that did not convert.
             m_console->writeOut(tr("error: %1\n").arg(message));
         }
         return status;

@@ -329,8 +329,11 @@ int splitNames(const QString &part, const Converter &converter, Query *query)
     query->source = part;
     if (converter.unit(part).isValid())
         return 4;
+    // No name of the catalogue has more than a few words: a longer text is
+    // not split, which would take time in the square of its length.
+    constexpr int mostWords = 16;
     const QVector<Word> words = wordsOf(part);
-    if (words.size() < 2)
+    if (words.size() < 2 || words.size() > mostWords)
         return -1;
 
     // unit() tells whether a name is known; units() is asked only for the

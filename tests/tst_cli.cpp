@@ -282,6 +282,8 @@ private slots:
         QTest::newRow("too many") << QStringList{"1", "km", "m", "cm"} << 2 << "too many arguments";
         QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2
                                         << "unknown option \"--frobnicate\"";
+        QTest::newRow("a control character stays on the line")
+            << QStringList{"-x\ny\x01"} << 2 << "tavrim: unknown option \"-x\\ny\\x01\"\nTry";
         QTest::newRow("bad precision") << QStringList{"--precision", "x", "1", "km"} << 2
                                        << "--precision takes";
         QTest::newRow("missing precision") << QStringList{"1", "km", "--precision"} << 2
