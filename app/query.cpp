@@ -393,7 +393,7 @@ Query splitQuery(const QStringList &pieces, bool decimalComma, const Converter &
         ++i;
     const QString rest = text.mid(i);
     if (rest.isEmpty()) {
-        query.error = tr("no unit given for %1").arg(QLatin1Char('"') + query.amount.text + QLatin1Char('"'));
+        query.error = tr("no unit given for %1").arg(quoted(query.amount.text));
         return query;
     }
 
@@ -419,7 +419,7 @@ Query splitQuery(const QStringList &pieces, bool decimalComma, const Converter &
             query.source = joined.source;
             query.target = joined.target;
         } else {
-            query.error = tr("too many arguments: %1").arg(QLatin1Char('"') + shortened(names.at(2)) + QLatin1Char('"'));
+            query.error = tr("too many arguments: %1").arg(quoted(names.at(2)));
         }
     } else if (names.size() == 2) {
         query.source = names.at(0);
@@ -428,6 +428,23 @@ Query splitQuery(const QStringList &pieces, bool decimalComma, const Converter &
         splitNames(names.at(0), converter, &query);
     }
     return query;
+}
+
+// A name or an argument in a message: cut short when long, and with its
+// control characters written out, so that a message stays one line.
+QString quoted(const QString &text)
+{
+    QString shown = shortened(text);
+    for (int i = shown.size() - 1; i >= 0; --i) {
+        const ushort c = shown.at(i).unicode();
+        if (c < 0x20 || c == 0x7f) {
+            const QString escape = c == '\n' ? QStringLiteral("\\n")
+                : c == '\t'                  ? QStringLiteral("\\t")
+                                             : QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
+            shown.replace(i, 1, escape);
+        }
+    }
+    return QLatin1Char('"') + shown + QLatin1Char('"');
 }
 
 QString shortened(const QString &name)

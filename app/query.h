@@ -55,6 +55,10 @@ Query splitQuery(const QStringList &pieces, bool decimalComma, const Tavrim::Con
 /// A name cut short for a message, when it is very long.
 QString shortened(const QString &name);
 
+/// A name or an argument in a message, in quotes: cut short when long, and
+/// with its control characters written out, so that a message stays one line.
+QString quoted(const QString &text);
+
 } // namespace TavrimCli
 
 #endif

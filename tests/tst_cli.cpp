@@ -131,6 +131,10 @@ private slots:
         QTest::newRow("singular") << QStringList{"1000", "m", "km"} << "1 kilometer\n";
         QTest::newRow("negative") << QStringList{"-40", "km", "m"} << "-40000 meters\n";
         QTest::newRow("exponent") << QStringList{"1.5e3", "m", "km"} << "1.5 kilometers\n";
+        QTest::newRow("plus sign") << QStringList{"+5", "km", "m"} << "5000 meters\n";
+        // -40 °C is -40 °F; U+2212 is the minus sign of typeset text.
+        QTest::newRow("minus sign") << QStringList{"-s", "\u2212" "40 °C", "°F"} << "-40 °F\n";
+        QTest::newRow("leading point") << QStringList{"-.5", "km", "m"} << "-500 meters\n";
         QTest::newRow("symbol") << QStringList{"--symbol", "12", "km", "mi"} << "7.45647 mi\n";
         QTest::newRow("precision") << QStringList{"12", "km", "mi", "--precision", "2"}
                                    << "7.5 miles\n";
