@@ -559,7 +559,6 @@ public:
                 object.add("line", line);
             m_console->writeOut(object.text() + QLatin1Char('\n'));
         } else if (line > 0) {
-            // In its place among the answers.
             // TRANSLATORS: an answer of a batch in the place of a line that did not convert.
             m_console->writeOut(tr("error: %1\n").arg(message));
         }
