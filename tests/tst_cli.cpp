@@ -760,21 +760,10 @@ private slots:
         QVERIFY2(replies.contains(QStringLiteral("nautical\\ miles")), qPrintable(replies.join(QLatin1Char('|'))));
     }
 
-    // The man page renders without a warning and names what the help names.
+    // The man page names what the help names (the test tavrim_man_page
+    // renders it).
     void manPage()
     {
-        QProcess man;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
-        man.setProcessEnvironment(env);
-        if (!QStandardPaths::findExecutable(QStringLiteral("man")).isEmpty())
-            man.start(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-l"), QStringLiteral(TAVRIM_MAN_PAGE)});
-        else
-            man.start(QStringLiteral("groff"), {QStringLiteral("-z"), QStringLiteral("-ww"), QStringLiteral("-man"), QStringLiteral(TAVRIM_MAN_PAGE)});
-        QVERIFY(man.waitForFinished(30000));
-        QCOMPARE(man.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(man.readAllStandardError()), QString());
-
         QFile file(QStringLiteral(TAVRIM_MAN_PAGE));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString page = QString::fromUtf8(file.readAll());
