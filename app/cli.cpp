@@ -16,7 +16,6 @@
 #include <QJsonObject>
 #include <QLocale>
 
-#include <clocale>
 #include <cmath>
 
 namespace TavrimCli
@@ -65,16 +64,19 @@ void bindTextDomain()
 
 QString messageLanguage()
 {
-    // gettext takes LANGUAGE over the locale, except in the C locale.
-    const char *locale = std::setlocale(LC_MESSAGES, nullptr);
-    const QByteArray name = locale ? QByteArray(locale) : QByteArrayLiteral("C");
-    if (name == "C" || name == "POSIX")
+    // The catalogue gettext really takes the messages from says: LANGUAGE
+    // falls through to the first language that has one ("en:de" is German),
+    // and with none the messages stay in the source texts.
+    bindTextDomain();
+    const QByteArray header = '\n' + QByteArray(dgettext(textDomain, ""));
+    static const char field[] = "\nLanguage: ";
+    const int at = header.indexOf(field);
+    if (at < 0)
         return QStringLiteral("C");
-    for (const QByteArray &language : qgetenv("LANGUAGE").split(':')) {
-        if (!language.isEmpty())
-            return QString::fromLatin1(language);
-    }
-    return QString::fromLatin1(name);
+    const int from = at + int(sizeof field) - 1;
+    const int end = header.indexOf('\n', from);
+    const QByteArray language = header.mid(from, end < 0 ? -1 : end - from).trimmed();
+    return language.isEmpty() ? QStringLiteral("C") : QString::fromLatin1(language);
 }
 
 namespace
