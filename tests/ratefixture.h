@@ -7,7 +7,7 @@
 
 #include "core/unit_p.h"
 #include "units/currency_p.h"
-#include "units/currencyfeed_p.h"
+#include "ratetable/ratefeed_p.h"
 
 #include <Tavrim/converter.h>
 

@@ -12,7 +12,7 @@
 #include "ratefixture.h"
 
 #include "units/currency_p.h"
-#include "units/currencyfeed_p.h"
+#include "ratetable/ratefeed_p.h"
 #include "core/unit_p.h"
 
 #include <Tavrim/converter.h>

@@ -1,7 +1,7 @@
 #include "units/builders_p.h"
 #include "units/categorybuilder_p.h"
 #include "units/currency_p.h"
-#include "units/currencyfeed_p.h"
+#include "ratetable/ratefeed_p.h"
 
 #include "support/logging_p.h"
 

@@ -2,7 +2,7 @@
 #define TAVRIM_CURRENCY_P_H
 
 #include "core/unitcategory_p.h"
-#include "units/currencyfeed_p.h"
+#include "ratetable/ratefeed_p.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,5 +1,5 @@
-#ifndef TAVRIM_CURRENCYFEED_P_H
-#define TAVRIM_CURRENCYFEED_P_H
+#ifndef TAVRIM_RATEFEED_P_H
+#define TAVRIM_RATEFEED_P_H
 
 #include <QByteArray>
 #include <QString>

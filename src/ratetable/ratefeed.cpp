@@ -1,4 +1,4 @@
-#include "units/currencyfeed_p.h"
+#include "ratetable/ratefeed_p.h"
 
 #include "support/librarypath_p.h"
 #include "network/tavrim-network.h"
