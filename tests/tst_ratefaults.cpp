@@ -4,15 +4,15 @@
 // size limit, an immutable inode, a server that breaks its response), and
 // then checks that nothing was lost: the rates in use and whatever lies at
 // the cache's place (content and modification time) are as before, no
-// temporary file is left behind, and once the fault is gone the next
-// conversion takes the new feed.
+// temporary file is left behind, conversions hold back from downloading
+// again, and once the fault is gone a refresh takes the new feed.
 
 #include "exactcompare.h"
 #include "feedserver.h"
 #include "ratefixture.h"
 
 #include "units/currency_p.h"
-#include "ratetable/ratefeed_p.h"
+#include "ratetable/download_p.h"
 #include "core/unit_p.h"
 
 #include <Tavrim/converter.h>
@@ -307,7 +307,7 @@ class TestRateFaults : public QObject
     {
         writeCache(previousFeed(), 10);
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
-        QVERIFY(catalogue.currencies->initialized);
+        QVERIFY(catalogue.currencies->rates.initialized);
         QVERIFY(setModificationTime(cachePath, 90000));
         previousRates = rates();
         recordPlace();
@@ -337,17 +337,22 @@ class TestRateFaults : public QObject
         QCOMPARE(Currency::lastConversionTableUpdate(), previousUpdate);
     }
 
-    // After the fault is gone a download is taken again.
+    // Conversions hold back from downloading again, and after the fault is
+    // gone an explicit refresh takes a download.
     void verifyRecovery()
     {
-        server.setResponse({"200 OK", newFeed()});
         const int before = server.requests();
+        eurIn("JPY");
+        QCOMPARE(server.requests(), before);
+        QVERIFY(catalogue.currencies->rates.backOffLeft().count() > 0);
+        server.setResponse({"200 OK", newFeed()});
+        Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(86400));
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
         QCOMPARE(server.requests(), before + 1);
         QFile file(cachePath);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), newFeed());
-        QVERIFY(catalogue.currencies->initialized);
+        QVERIFY(catalogue.currencies->rates.initialized);
     }
 
     void limitFileSize(rlim_t bytes)
@@ -408,8 +413,9 @@ private slots:
     void cleanup() { clearFaults(); }
     void cleanupTestCase() { clearFaults(); }
 
-    // The download is good, but it cannot be stored: the rates stay those of
-    // the old table, and the next conversion tries again.
+    // The download is good, but it cannot be stored: its rates are used from
+    // memory, whatever lies at the cache's place stays as it was, and the
+    // next conversion does not download again.
     void storeFaults_data()
     {
         QTest::addColumn<StoreFault>("fault");
@@ -467,17 +473,12 @@ private slots:
         const int before = server.requests();
         if (limited)
             limitFileSize(limit);
-        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
+        TAVRIM_COMPARE_EXACT(eurIn("GBP"), 10 / (1 / 0.86665));
         restoreFileSize();
         QCOMPARE(server.requests(), before + 1);
-        verifyNothingLost();
-
-        // Still due: the next conversion downloads again, and loses nothing.
-        if (limited)
-            limitFileSize(limit);
-        eurIn("USD");
-        restoreFileSize();
-        QCOMPARE(server.requests(), before + 2);
+        QVERIFY(catalogue.currencies->rates.initialized);
+        previousRates = rates();
         verifyNothingLost();
 
         clearFaults();
@@ -514,7 +515,7 @@ private slots:
         QVERIFY(element > 0);
         QVERIFY(full.mid(element).startsWith(cut));
         writeCache(full.left(element + cut.size()), 10);
-        catalogue.currencies->initialized = false; // as in a process that starts now
+        catalogue.currencies->rates.initialized = false; // as in a process that starts now
         recordPlace();
 
         const int before = server.requests();
@@ -527,25 +528,42 @@ private slots:
         expected[Czk] = 1 / 24.293;
         expected[Dkk] = 1 / 7.4729;
         QVERIFY2(differences(rates(), expected).isEmpty(), qPrintable(differences(rates(), expected)));
-        QVERIFY(!catalogue.currencies->initialized);
+        QVERIFY(!catalogue.currencies->rates.initialized);
         // Reading changes nothing on disk.
         previousRates = expected;
         verifyNothingLost();
 
-        // Read again at the next conversion, with the same outcome.
+        // Not read again while it stays as it is: a rate put aside in memory
+        // stays, which a second reading would set again.
+        UnitPrivate::get(Converter().unit(Usd))->setUnitMultiplier(0.5);
         eurIn("JPY");
-        QVERIFY(!catalogue.currencies->initialized);
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 20.0);
+        QVERIFY(!catalogue.currencies->rates.initialized);
+        UnitPrivate::get(Converter().unit(Usd))->setUnitMultiplier(1 / 1.1617);
         verifyNothingLost();
     }
 
-    // 50 MB of valid entries (TAVRIM_LARGE_CACHE_MB for another size): read
-    // as a stream, in bounded time and without holding the file in memory;
-    // the last entry of each currency wins.
-    void largeCache()
+    // Cache files of valid entries around the 1 MiB limit, and one of 50 MB
+    // (TAVRIM_LARGE_CACHE_MB for another size). Up to the limit the file is
+    // read and the last entry of each currency wins; beyond it the file is
+    // refused whole, like a malformed one, without being held in memory, and
+    // not read again while it stays as it is.
+    void largeCache_data()
     {
+        QTest::addColumn<qint64>("size");
+        const qint64 mebibyte = 1024 * 1024;
         const qint64 megabytes = qEnvironmentVariableIsSet("TAVRIM_LARGE_CACHE_MB")
             ? qEnvironmentVariableIntValue("TAVRIM_LARGE_CACHE_MB")
             : 50;
+        QTest::newRow("exactly 1 MiB") << mebibyte;
+        QTest::newRow("1 MiB and a byte") << mebibyte + 1;
+        QTest::newRow("large") << megabytes * 1000 * 1000;
+    }
+
+    void largeCache()
+    {
+        QFETCH(qint64, size);
+        const bool taken = size <= 1024 * 1024;
         const char *codes[] = {"USD", "JPY", "GBP", "CHF", "SEK", "NOK", "PLN", "CZK"};
         const UnitId ids[] = {Usd, Jpy, Gbp, Chf, Sek, Nok, Pln, Czk};
         QHash<UnitId, double> expected = rates();
@@ -556,25 +574,32 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             const QByteArray whole = feed("@");
             const int hole = whole.indexOf('@');
-            file.write(whole.left(hole));
-            QByteArray chunk;
+            const QByteArray tail = whole.mid(hole + 1);
+            QByteArray chunk = whole.left(hole);
             qint64 written = 0;
-            for (qint64 i = 0; written < megabytes * 1024 * 1024; ++i) {
+            for (qint64 i = 0;; ++i) {
                 const int which = int(i % 8);
                 const QByteArray rate = QByteArray::number(1 + double(i % 9973) / 1024, 'g', 17);
-                chunk += "<Cube currency='" + QByteArray(codes[which]) + "' rate='" + rate + "'/>\n";
+                const QByteArray entry = "<Cube currency='" + QByteArray(codes[which]) + "' rate='" + rate + "'/>\n";
+                if (written + chunk.size() + entry.size() + tail.size() > size)
+                    break;
+                chunk += entry;
                 expected[ids[which]] = 1 / rate.toDouble();
                 if (chunk.size() > 65536) {
                     written += file.write(chunk);
                     chunk.clear();
                 }
             }
-            file.write(chunk);
-            file.write(whole.mid(hole + 1));
+            // Blanks up to the size, where XML allows them.
+            chunk += QByteArray(int(size - written - chunk.size() - tail.size()), ' ');
+            written += file.write(chunk);
+            written += file.write(tail);
         }
-        QVERIFY(QFileInfo(cachePath).size() >= megabytes * 1024 * 1024);
+        QCOMPARE(QFileInfo(cachePath).size(), size);
         QVERIFY(setModificationTime(cachePath, 10));
         recordPlace();
+        if (!taken)
+            expected = rates();
 
         const bool measureMemory = !memoryIsInstrumented();
         const qint64 residentBefore = residentKb();
@@ -585,19 +610,27 @@ private slots:
         eurIn("USD");
         const qint64 peakGrowth = peak.stop() - residentBefore;
         const qint64 elapsed = timer.elapsed();
-        qInfo("%lld MB read in %lld ms; peak resident growth %lld kB%s", megabytes, elapsed,
-              peakGrowth, measureMemory ? "" : " (not measured: instrumented memory)");
+        qInfo("%lld bytes %s in %lld ms; peak resident growth %lld kB%s", size,
+              taken ? "read" : "refused", elapsed, peakGrowth,
+              measureMemory ? "" : " (not measured: instrumented memory)");
 
         QCOMPARE(server.requests(), before);
-        QVERIFY(catalogue.currencies->initialized);
+        QCOMPARE(bool(catalogue.currencies->rates.initialized), taken);
         // Generous: this only shows that the read does not hang.
-        QVERIFY2(elapsed < 300000, qPrintable(QString::number(elapsed)));
-        // Held whole, the file alone would take 50 MB, or 100 MB as text.
+        QVERIFY2(elapsed < 60000, qPrintable(QString::number(elapsed)));
+        // A large file held whole would take its size, or twice as text.
         if (measureMemory)
             QVERIFY2(peakGrowth < 16 * 1024, qPrintable(QString::number(peakGrowth)));
         QVERIFY2(differences(rates(), expected).isEmpty(), qPrintable(differences(rates(), expected)));
         previousRates = expected;
         verifyNothingLost();
+
+        if (!taken) {
+            // Refused once, not read again while unchanged.
+            eurIn("USD");
+            QVERIFY(!catalogue.currencies->rates.initialized);
+            verifyNothingLost();
+        }
     }
 
     // Broken responses beyond those of tst_ratetable's failedDownloads: the

@@ -8,7 +8,7 @@
 #include "ratefixture.h"
 
 #include "units/currency_p.h"
-#include "ratetable/ratefeed_p.h"
+#include "ratetable/download_p.h"
 #include "core/unit_p.h"
 
 #include <Tavrim/converter.h>

@@ -6,7 +6,7 @@
 #include "ratefixture.h"
 
 #include "units/currency_p.h"
-#include "ratetable/ratefeed_p.h"
+#include "ratetable/download_p.h"
 #include "core/unit_p.h"
 
 #include <Tavrim/converter.h>
@@ -24,6 +24,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -237,7 +238,7 @@ private slots:
         TAVRIM_COMPARE_EXACT(eurIn("JPY"), 10 / (1 / 185.24));
         QCOMPARE(server.requests(), before + 1);
         QCOMPARE(cacheContent(), realFeed());
-        QVERIFY(catalogue.currencies->initialized);
+        QVERIFY(catalogue.currencies->rates.initialized);
         QCOMPARE(Currency::lastConversionTableUpdate(), QFileInfo(cachePath).lastModified());
 
         const QStringList log = takeMessages();
@@ -275,7 +276,7 @@ private slots:
         QFETCH(bool, downloads);
         if (age != -1)
             writeCache(usdFeed("1.25"), age);
-        catalogue.currencies->initialized = true; // only the file's age decides
+        catalogue.currencies->rates.initialized = true; // only the file's age decides
         const int before = server.requests();
         eurIn("USD");
         QCOMPARE(server.requests(), before + (downloads ? 1 : 0));
@@ -294,6 +295,114 @@ private slots:
         TAVRIM_COMPARE_EXACT(factor(Usd), 1 / 1.1617);
         // Every other category ignores the request.
         Converter().category(LengthCategory).syncConversionTable(std::chrono::seconds(0));
+    }
+
+    // A wrong clock cannot freeze the rates: for an explicit refresh, with
+    // any maximum age, a cache file from the future is stale. A conversion
+    // keeps taking it as fresh.
+    void futureCache_data()
+    {
+        QTest::addColumn<qint64>("maxAge");
+        QTest::newRow("a day") << qint64(86400);
+        QTest::newRow("any age") << std::numeric_limits<qint64>::max();
+    }
+
+    void futureCache()
+    {
+        QFETCH(qint64, maxAge);
+        writeCache(usdFeed("1.25"), -30 * 86400);
+        const int before = server.requests();
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        QCOMPARE(server.requests(), before);
+
+        Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(maxAge));
+        QCOMPARE(server.requests(), before + 1);
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
+        QCOMPARE(cacheContent(), realFeed());
+        QVERIFY(QFileInfo(cachePath).lastModified() <= QDateTime::currentDateTime());
+    }
+
+    // After a failed download conversions hold back for a minute, then two,
+    // four, ... up to an hour while downloads keep failing; a good download
+    // ends it. Explicit refreshes always try.
+    void backOff()
+    {
+        writeCache(usdFeed("1.25"), 90000);
+        server.setResponse({"503 Service Unavailable", "busy"});
+        UnitCategory category = Converter().category(CurrencyCategory);
+        const RateTable &table = catalogue.currencies->rates;
+        QCOMPARE(table.backOffLeft().count(), qint64(0));
+        const qint64 expected[] = {60, 120, 240, 480, 960, 1920, 3600, 3600};
+        int requests = server.requests();
+        for (const qint64 seconds : expected) {
+            category.syncConversionTable(std::chrono::seconds(86400));
+            QCOMPARE(server.requests(), ++requests);
+            QCOMPARE(table.backOffLeft().count(), seconds);
+            eurIn("USD");
+            QCOMPARE(server.requests(), requests);
+        }
+        server.setResponse({"200 OK", realFeed()});
+        category.syncConversionTable(std::chrono::seconds(86400));
+        QCOMPARE(server.requests(), ++requests);
+        QCOMPARE(table.backOffLeft().count(), qint64(0));
+        // Stale again: the next conversion downloads.
+        writeCache(realFeed(), 90000);
+        eurIn("USD");
+        QCOMPARE(server.requests(), ++requests);
+    }
+
+    // While one thread downloads, a conversion that has its rates (a fixed
+    // one, or a floating one already read) does not wait for it; eight that
+    // have none wait for that one download, share its outcome and make no
+    // other. Each wait is one transfer bound at most (here 1 s, with a
+    // generous margin; without the sharing the last would wait eight).
+    void waitersShareOneRun()
+    {
+        const std::chrono::milliseconds bound(1000);
+        RateFeed::settings().timeout = bound;
+        server.setResponse({"200 OK", realFeed(), FeedServer::Response::Silent});
+        writeCache(usdFeed("1.25"), 3 * 86400);
+        const int before = server.requests();
+
+        std::vector<std::thread> threads;
+        std::vector<qint64> waited(8);
+        std::vector<double> usd(8);
+        for (int i = 0; i < 8; ++i) {
+            threads.emplace_back([&, i] {
+                QElapsedTimer timer;
+                timer.start();
+                usd[i] = eurIn("USD");
+                waited[i] = timer.elapsed();
+            });
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests(), before + 1, 5000);
+        QElapsedTimer fixed;
+        fixed.start();
+        TAVRIM_COMPARE_EXACT(Value(100, QStringLiteral("DEM")).convertTo(QStringLiteral("EUR")).number(), 51.1292);
+        const qint64 fixedWaited = fixed.elapsed();
+        for (std::thread &thread : threads)
+            thread.join();
+        RateFeed::settings().timeout = std::chrono::seconds(5);
+
+        QCOMPARE(server.requests(), before + 1);
+        QVERIFY2(fixedWaited < bound.count() / 2, qPrintable(QString::number(fixedWaited)));
+        for (int i = 0; i < 8; ++i) {
+            QVERIFY2(waited[i] < bound.count() + 1500, qPrintable(QString::number(waited[i])));
+            // The stale cache's rates, taken after the failed download.
+            TAVRIM_COMPARE_EXACT(usd[i], 12.5);
+        }
+        // A floating currency that has its rate no longer waits either.
+        server.setResponse({"200 OK", realFeed(), FeedServer::Response::Silent});
+        std::thread downloading([] {
+            Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(0));
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests(), before + 2, 5000);
+        QElapsedTimer floating;
+        floating.start();
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        const qint64 floatingWaited = floating.elapsed();
+        downloading.join();
+        QVERIFY2(floatingWaited < bound.count() / 2, qPrintable(QString::number(floatingWaited)));
     }
 
     void noDownloadSwitch()
@@ -347,6 +456,26 @@ private slots:
         QTest::newRow("no currency attribute") << QByteArray("<Cube rate='2'/>") << int(Usd) << nan;
         QTest::newRow("fixed rates stay unless listed")
             << QByteArray("<Cube currency='USD' rate='2'/>") << int(Hrk) << 1 / 7.5345;
+        // Every factor rests on the euro's: an entry for it, by any name,
+        // would put every legacy currency's fixed rate wrong.
+        QTest::newRow("the euro's code") << QByteArray("<Cube currency='EUR' rate='0.978'/>") << int(Eur) << 1.0;
+        QTest::newRow("the euro's name") << QByteArray("<Cube currency='euro' rate='0.978'/>") << int(Eur) << 1.0;
+        QTest::newRow("the euro's sign") << QByteArray("<Cube currency='€' rate='0.978'/>") << int(Eur) << 1.0;
+        QTest::newRow("the euro leaves the mark alone")
+            << QByteArray("<Cube currency='EUR' rate='0.978'/>") << int(Dem) << 0.511292;
+        // Codes only: a synonym, a sign or a name finds a currency when a
+        // user types it, never in the feed.
+        QTest::newRow("a synonym") << QByteArray("<Cube currency='dollar' rate='2'/>") << int(Usd) << nan;
+        QTest::newRow("a sign") << QByteArray("<Cube currency='$' rate='2'/>") << int(Usd) << nan;
+        QTest::newRow("a description")
+            << QByteArray("<Cube currency='United States Dollar' rate='2'/>") << int(Usd) << nan;
+        QTest::newRow("a synonym of four currencies")
+            << QByteArray("<Cube currency='franc' rate='2'/>") << int(Chf) << nan;
+        QTest::newRow("a code with a blank") << QByteArray("<Cube currency='USD ' rate='2'/>") << int(Usd) << nan;
+        // A rate is at most 1e12: beyond, amounts overflow to infinity.
+        QTest::newRow("1e308") << QByteArray("<Cube currency='USD' rate='1e308'/>") << int(Usd) << nan;
+        QTest::newRow("just above 1e12") << QByteArray("<Cube currency='USD' rate='1.000001e12'/>") << int(Usd) << nan;
+        QTest::newRow("1e12") << QByteArray("<Cube currency='USD' rate='1e12'/>") << int(Usd) << 1e-12;
     }
 
     void feedEntries()
@@ -357,7 +486,7 @@ private slots:
         writeCache(feed(cubes), 10);
         Value(1, QStringLiteral("EUR")).convertTo(QStringLiteral("USD"));
         TAVRIM_COMPARE_EXACT(this->factor(UnitId(unit)), factor);
-        QVERIFY(catalogue.currencies->initialized);
+        QVERIFY(catalogue.currencies->rates.initialized);
     }
 
     // Rates before a parse error stay applied; the table counts as unread.
@@ -366,15 +495,26 @@ private slots:
         writeCache(feed("<Cube currency='USD' rate='1.25'/>") + "<trailing><unclosed>", 10);
         eurIn("USD");
         TAVRIM_COMPARE_EXACT(factor(Usd), 0.8);
-        QVERIFY(!catalogue.currencies->initialized);
+        QVERIFY(!catalogue.currencies->rates.initialized);
         QVERIFY(takeMessages().contains(QLatin1String(criticalParse)));
-        // Not initialised: the next conversion reads the file again.
+        // Not read again while it stays as it is, though the table counts
+        // as unread: the entry would be applied again.
+        UnitPrivate::get(Converter().unit(Usd))->setUnitMultiplier(0.5);
         eurIn("USD");
-        QVERIFY(takeMessages().contains(QLatin1String(criticalParse)));
+        eurIn("JPY");
+        TAVRIM_COMPARE_EXACT(factor(Usd), 0.5);
+        QVERIFY(!takeMessages().contains(QLatin1String(criticalParse)));
+        QVERIFY(!catalogue.currencies->rates.initialized);
+        // Changed, it is read again.
+        writeCache(feed("<Cube currency='USD' rate='1.6'/>"), 10);
+        eurIn("USD");
+        TAVRIM_COMPARE_EXACT(factor(Usd), 0.625);
+        QVERIFY(catalogue.currencies->rates.initialized);
     }
 
     // A failed download keeps the old rates and leaves the old cache unread;
-    // the next conversion tries again.
+    // conversions do not download again for the back-off, an explicit
+    // refresh does.
     void failedDownloads_data()
     {
         QTest::addColumn<FeedServer::Response>("response");
@@ -425,9 +565,12 @@ private slots:
         QVERIFY2(takeMessages().contains(message), qPrintable(message));
         QCOMPARE(cacheContent(), usdFeed("2"));
         QCOMPARE(QFileInfo(cachePath).lastModified(), cacheTime);
-        QVERIFY(!catalogue.currencies->initialized);
+        QVERIFY(!catalogue.currencies->rates.initialized);
+        QCOMPARE(catalogue.currencies->rates.backOffLeft().count(), qint64(60));
 
         eurIn("USD");
+        QCOMPARE(server.requests(), before + 1);
+        Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(86400));
         QCOMPARE(server.requests(), before + 2);
     }
 
@@ -477,9 +620,11 @@ private slots:
         QVERIFY2(found != log.cend(), qPrintable(log.join(QLatin1Char('\n'))));
         QCOMPARE(cacheContent(), usdFeed("2"));
         QCOMPARE(QFileInfo(cachePath).lastModified(), cacheTime);
-        QVERIFY(!catalogue.currencies->initialized);
+        QVERIFY(!catalogue.currencies->rates.initialized);
 
-        // The module named in the settings is used again.
+        // The module named in the settings is used again, by a refresh that
+        // the back-off does not hold back.
+        Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(86400));
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
         QCOMPARE(server.requests(), before + 1);
     }
@@ -559,13 +704,21 @@ private slots:
 
         Worker worker;
         int rate = 2;
+        int relativeSteps = 0;
         for (const auto &step : steps) {
             step.second();
-            const QString expected = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                + QLatin1String("/libtavrim/currency.xml");
-            const QString name = QString::fromLatin1(step.first) + QLatin1String(": ") + expected;
-            writeCacheAt(expected, usdFeed(QByteArray::number(rate).constData()), 90000 + rate);
-            const QDateTime modified = QFileInfo(expected).lastModified();
+            const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+            const QString placed = location + QLatin1String("/libtavrim/currency.xml");
+            // A relative location is no location: no cache there is read.
+            const bool absolute = QDir::isAbsolutePath(location);
+            const QString expected = absolute ? placed : QString();
+            const QString name = QString::fromLatin1(step.first) + QLatin1String(": ") + placed;
+            writeCacheAt(placed, usdFeed(QByteArray::number(rate).constData()), 90000 + rate);
+            const QDateTime modified = absolute ? QFileInfo(placed).lastModified() : QDateTime();
+            if (!absolute) {
+                --rate; // the rates stay those of the step before
+                ++relativeSteps;
+            }
             // As the conversion computes it: 10 euros over the dollar's factor.
             const double usd = 10 / (1.0 / rate);
             QVERIFY2(eurIn("USD") == usd, qPrintable(name));
@@ -579,8 +732,9 @@ private slots:
             QVERIFY2(workerUsd == usd, qPrintable(name));
             QVERIFY2(workerModified == modified, qPrintable(name));
             QCOMPARE(RateFeed::cacheFilePath(), expected);
-            ++rate;
+            rate += absolute ? 1 : 2;
         }
+        QCOMPARE(relativeSteps, 1);
     }
 
     // Conversions in several threads while another thread forces refreshes

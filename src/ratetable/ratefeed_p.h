@@ -2,11 +2,9 @@
 #define TAVRIM_RATEFEED_P_H
 
 #include <QByteArray>
-#include <QString>
+#include <QDate>
 #include <QStringRef>
-#include <QUrl>
 
-#include <chrono>
 #include <functional>
 
 class QIODevice;
@@ -15,73 +13,40 @@ namespace Tavrim
 {
 
 /**
- * The daily euro reference-rate feed: where it comes from, how it is
- * downloaded and how its "Cube" entries are read. The currency category
- * decides when to use it and applies the rates.
+ * The daily euro reference-rate feed as this library reads it: an XML
+ * document in which each rate is a "Cube" element with the attributes
+ * "currency" and "rate" (units of the currency one euro buys), inside a
+ * "Cube" whose "time" attribute is the feed's date. Nothing else of the
+ * document is used.
  */
 namespace RateFeed
 {
 
-/// Where an update run downloads from and how long it may wait. The
-/// defaults are the bank's feed and 15 seconds; tests point it at a local
-/// server.
-struct Settings {
-    QUrl url;
-    std::chrono::milliseconds timeout;
-    // Whether a network may be reachable: by default, whether an interface
-    // is up that is not a loopback interface (asked of the network module).
-    std::function<bool()> networkAvailable;
-    // The network module's file, which is loaded on the first check or
-    // download: by default the one installed beside the library.
-    QByteArray networkModule;
-};
+/// The largest feed taken, downloaded or cached; the bank's feed is about
+/// 1.5 KB. A larger body or file is refused whole.
+constexpr qint64 maxBytes = 1024 * 1024;
+/// The deepest element nesting taken; the feed nests four deep. A deeper
+/// document is refused as not well-formed, before its depth costs memory.
+constexpr int maxDepth = 16;
 
-Settings &settings();
-Settings defaultSettings();
-
-/// The cache file, and its name as the file system takes it.
-struct CacheFile {
-    QString path;
-    QByteArray encodedPath; // QFile::encodeName(path)
-};
-
-/// The cache file, or an empty path when there is no writable location for
-/// application data (the cache is then neither written nor read). Every
-/// currency conversion asks, so the location is derived again only when
-/// something it depends on has changed. The reference is this thread's own
-/// and stays valid until this thread's next call.
-const CacheFile &cacheFile();
-QString cacheFilePath();
-
-/// A rate worth applying: finite, positive and above 1e-12.
+/// A rate worth applying: finite, above 1e-12 and at most 1e12, so that a
+/// factor and every amount it converts stay finite.
 bool isUsableRate(double rate);
 
 /// Reads the "Cube" elements of a feed as a stream and calls apply for each
-/// one with a "currency" attribute (an absent or malformed rate reads as 0).
-/// Returns false when the document is not well-formed XML.
-bool readRates(QIODevice *device, const std::function<void(const QStringRef &currency,
-                                                          double rate)> &apply);
+/// one with a "currency" attribute (an absent or malformed rate reads as 0),
+/// and dated for each one with a "time" attribute that is an ISO date.
+/// Returns false when the document is not well-formed XML or nests deeper
+/// than maxDepth.
+bool readRates(QIODevice *device,
+               const std::function<void(const QStringRef &currency, double rate)> &apply,
+               const std::function<void(const QDate &date)> &dated = {});
 
-/// Whether a downloaded body is a rate feed worth caching: well-formed XML
-/// with at least one entry whose currency isKnown and whose rate is usable.
+/// Whether a body is a rate feed worth taking: at most maxBytes, well-formed
+/// XML with at least one entry whose currency isKnown and whose rate is
+/// usable.
 bool isRateFeed(const QByteArray &body,
                 const std::function<bool(const QStringRef &currency)> &isKnown);
-
-/// Download::error without an error, and when the network module could not
-/// be loaded; any other value is a QNetworkReply::NetworkError.
-constexpr int noError = 0;
-constexpr int moduleUnavailable = -1;
-
-struct Download {
-    int error = noError;
-    QByteArray errorName; // the error as it is logged
-    int httpStatus = 0; // 0 for a scheme without one (file:, data:)
-    QByteArray body;
-};
-
-/// Downloads the feed in a local event loop, for at most the timeout; on
-/// expiry the request is aborted and the result is a TimeoutError.
-Download download(const Settings &settings);
 
 } // namespace RateFeed
 } // namespace Tavrim
