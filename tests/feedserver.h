@@ -3,8 +3,9 @@
 
 // A real HTTP server on 127.0.0.1, in a thread of its own, that answers
 // every request with the response set last: a feed, an error status, a
-// truncated body, a redirect, silence, or raw bytes of the test's own making
-// (a broken chunked transfer, a body that ends with the connection).
+// truncated body, a redirect, silence, raw bytes of the test's own making
+// (a broken chunked transfer, a body that ends with the connection), or raw
+// bytes followed by endless repeats of others (a flood).
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -22,12 +23,15 @@ public:
     struct Response {
         // Raw: body is the whole response, status line and headers included,
         // written as it is before the server closes the connection.
-        enum Mode { Complete, CloseMidBody, Silent, Raw };
+        // Flood: body as in Raw, then repeat again and again for as long as
+        // the client reads.
+        enum Mode { Complete, CloseMidBody, Silent, Raw, Flood };
         QByteArray status = "200 OK";
         QByteArray body;
         Mode mode = Complete;
         int delayMs = 0;
         QByteArray extraHeaders = QByteArray(); // e.g. "Location: ...\r\n"
+        QByteArray repeat = QByteArray();
     };
 
     FeedServer()
@@ -57,6 +61,8 @@ public:
     }
 
     int requests() const { return m_requests.load(); }
+    /// Connections open now.
+    int connections() const { return m_connections.load(); }
 
 private:
     // The server lives and dies in its own thread. State shared with the
@@ -92,6 +98,8 @@ private:
     void accept(QTcpServer *server)
     {
         while (QTcpSocket *socket = server->nextPendingConnection()) {
+            ++m_connections;
+            QObject::connect(socket, &QObject::destroyed, [this] { --m_connections; });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                 if (!socket->property("request").toByteArray().isEmpty())
@@ -123,6 +131,17 @@ private:
             socket->disconnectFromHost();
             return;
         }
+        if (response.mode == Response::Flood) {
+            // A few repeats ahead of what the client has read, no more: the
+            // flood costs the server no memory.
+            const QByteArray burst = response.repeat.repeated(qMax(1, 65536 / qMax(1, int(response.repeat.size()))));
+            QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket, burst] {
+                if (socket->bytesToWrite() < burst.size())
+                    socket->write(burst);
+            });
+            socket->write(response.body + burst);
+            return;
+        }
         const QByteArray head = "HTTP/1.1 " + response.status + "\r\n"
             + "Content-Type: text/xml\r\n"
             + "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n"
@@ -143,6 +162,7 @@ private:
     quint16 m_port = 0;
     Response m_response;
     std::atomic<int> m_requests{0};
+    std::atomic<int> m_connections{0};
 };
 
 #endif
