@@ -5,8 +5,12 @@
 // every request with the response set last: a feed, an error status, a
 // truncated body, a redirect, silence, raw bytes of the test's own making
 // (a broken chunked transfer, a body that ends with the connection), or raw
-// bytes followed by endless repeats of others (a flood).
+// bytes followed by endless repeats of others (a flood). Given a certificate
+// and its key, it serves HTTPS instead.
 
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -15,6 +19,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 class FeedServer
@@ -34,8 +39,12 @@ public:
         QByteArray repeat = QByteArray();
     };
 
-    FeedServer()
-        : m_thread(this)
+    /// HTTP, or HTTPS with the certificate and key given (PEM).
+    explicit FeedServer(const QByteArray &certificate = QByteArray(),
+                        const QByteArray &key = QByteArray())
+        : m_certificate(certificate)
+        , m_key(key)
+        , m_thread(this)
     {
         m_thread.start();
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -50,7 +59,8 @@ public:
 
     QUrl url() const
     {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1/stats/eurofxref/eurofxref-daily.xml")
+        return QUrl(QStringLiteral("%1://127.0.0.1:%2/stats/eurofxref/eurofxref-daily.xml")
+                        .arg(m_certificate.isEmpty() ? QLatin1String("http") : QLatin1String("https"))
                         .arg(m_port));
     }
 
@@ -65,6 +75,35 @@ public:
     int connections() const { return m_connections.load(); }
 
 private:
+    // Encrypts every connection it takes.
+    class TlsServer : public QTcpServer
+    {
+    public:
+        TlsServer(const QByteArray &certificate, const QByteArray &key)
+            : m_certificate(certificate)
+            , m_key(key, QSsl::Rsa)
+        {
+        }
+
+    protected:
+        void incomingConnection(qintptr descriptor) override
+        {
+            auto *socket = new QSslSocket(this);
+            if (!socket->setSocketDescriptor(descriptor)) {
+                delete socket;
+                return;
+            }
+            socket->setLocalCertificate(m_certificate);
+            socket->setPrivateKey(m_key);
+            socket->startServerEncryption();
+            addPendingConnection(socket);
+        }
+
+    private:
+        const QSslCertificate m_certificate;
+        const QSslKey m_key;
+    };
+
     // The server lives and dies in its own thread. State shared with the
     // test's threads goes through std::mutex and std::atomic, which thread
     // checkers see, not through Qt's queued calls.
@@ -79,13 +118,17 @@ private:
     protected:
         void run() override
         {
-            QTcpServer server;
-            server.listen(QHostAddress::LocalHost, 0);
-            QObject::connect(&server, &QTcpServer::newConnection, &server,
-                             [this, &server] { m_owner->accept(&server); });
+            const std::unique_ptr<QTcpServer> server(
+                m_owner->m_certificate.isEmpty()
+                    ? new QTcpServer
+                    : new TlsServer(m_owner->m_certificate, m_owner->m_key));
+            server->listen(QHostAddress::LocalHost, 0);
+            QTcpServer *listening = server.get();
+            QObject::connect(listening, &QTcpServer::newConnection, listening,
+                             [this, listening] { m_owner->accept(listening); });
             {
                 std::lock_guard<std::mutex> lock(m_owner->m_mutex);
-                m_owner->m_port = server.serverPort();
+                m_owner->m_port = listening->serverPort();
             }
             m_owner->m_listening.notify_all();
             exec();
@@ -156,6 +199,8 @@ private:
         socket->disconnectFromHost();
     }
 
+    const QByteArray m_certificate;
+    const QByteArray m_key;
     Thread m_thread;
     std::mutex m_mutex;
     std::condition_variable m_listening;

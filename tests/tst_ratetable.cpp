@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QProcess>
+#include <QSslSocket>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -130,6 +132,82 @@ private:
     std::function<void()> pending;
     bool busy = false;
     std::thread thread; // last: it starts once the rest is made
+};
+
+// An authority and server certificates of the test's own, made with the
+// openssl program: each server certificate is for 127.0.0.1 unless its name
+// says otherwise, and signed by the authority unless self-signed.
+struct Certificates {
+    QByteArray authority;
+    QByteArray key; // every server certificate's
+    QByteArray trusted;
+    QByteArray otherHost;
+    QByteArray expired;
+    QByteArray selfSigned;
+    QString failure;
+
+    static Certificates make(const QString &folder)
+    {
+        Certificates made;
+        auto openssl = [&](const QStringList &arguments) {
+            if (!made.failure.isEmpty())
+                return;
+            QProcess process;
+            process.setWorkingDirectory(folder);
+            process.start(QStringLiteral("openssl"), arguments);
+            if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+                || process.exitCode() != 0)
+                made.failure = QLatin1String("openssl ") + arguments.join(QLatin1Char(' ')) + QLatin1String(": ")
+                    + process.errorString() + QString::fromLocal8Bit(process.readAllStandardError());
+        };
+        auto write = [&](const char *name, const QByteArray &text) {
+            QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+            if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+                made.failure = QLatin1String("cannot write ") + file.fileName();
+        };
+        auto read = [&](const char *name) {
+            QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QString key = QStringLiteral("rsa:2048");
+        openssl({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), key,
+                 QStringLiteral("-nodes"), QStringLiteral("-keyout"), QStringLiteral("ca.key"),
+                 QStringLiteral("-out"), QStringLiteral("ca.pem"), QStringLiteral("-days"),
+                 QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=Tavrim test authority")});
+        openssl({QStringLiteral("req"), QStringLiteral("-newkey"), key, QStringLiteral("-nodes"),
+                 QStringLiteral("-keyout"), QStringLiteral("server.key"), QStringLiteral("-out"),
+                 QStringLiteral("server.csr"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
+        // Named for another host in both places: Qt 5 takes the common name
+        // even beside alternative names.
+        openssl({QStringLiteral("req"), QStringLiteral("-new"), QStringLiteral("-key"),
+                 QStringLiteral("server.key"), QStringLiteral("-out"), QStringLiteral("other.csr"),
+                 QStringLiteral("-subj"), QStringLiteral("/CN=feeds.example.org")});
+        write("ip.ext", "subjectAltName=IP:127.0.0.1\n");
+        write("other.ext", "subjectAltName=DNS:feeds.example.org\n");
+        // Signed by the authority for as many days as given; -1 ended yesterday.
+        auto sign = [&](const char *request, const char *extensions, const char *days, const char *out) {
+            openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
+                     QLatin1String(request), QStringLiteral("-CA"), QStringLiteral("ca.pem"),
+                     QStringLiteral("-CAkey"), QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"),
+                     QStringLiteral("-days"), QLatin1String(days), QStringLiteral("-extfile"),
+                     QLatin1String(extensions), QStringLiteral("-out"), QLatin1String(out)});
+        };
+        sign("server.csr", "ip.ext", "2", "trusted.pem");
+        sign("other.csr", "other.ext", "2", "other.pem");
+        sign("server.csr", "ip.ext", "-1", "expired.pem");
+        openssl({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-key"),
+                 QStringLiteral("server.key"), QStringLiteral("-days"), QStringLiteral("2"),
+                 QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                 QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-out"),
+                 QStringLiteral("self.pem")});
+        made.authority = read("ca.pem");
+        made.key = read("server.key");
+        made.trusted = read("trusted.pem");
+        made.otherHost = read("other.pem");
+        made.expired = read("expired.pem");
+        made.selfSigned = read("self.pem");
+        return made;
+    }
 };
 
 // Puts back, whatever a test changes on its way, what the data location
@@ -627,6 +705,69 @@ private slots:
         Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(86400));
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
         QCOMPARE(server.requests(), before + 1);
+    }
+
+    // A real HTTPS server on 127.0.0.1: a certificate of the authority that
+    // the test seam trusts is taken; one that the system's authorities do
+    // not vouch for, a self-signed one, one for another host name and an
+    // expired one are each refused as network errors with nothing taken.
+    void https_data()
+    {
+        QTest::addColumn<QString>("certificate");
+        QTest::addColumn<bool>("trustTheAuthority");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("signed by the trusted authority") << QStringLiteral("trusted") << true << true;
+        QTest::newRow("the authority not trusted") << QStringLiteral("trusted") << false << false;
+        QTest::newRow("self-signed") << QStringLiteral("self-signed") << true << false;
+        QTest::newRow("for another host name") << QStringLiteral("other host") << true << false;
+        QTest::newRow("expired") << QStringLiteral("expired") << true << false;
+    }
+
+    void https()
+    {
+        QFETCH(QString, certificate);
+        QFETCH(bool, trustTheAuthority);
+        QFETCH(bool, taken);
+        if (!QSslSocket::supportsSsl())
+            QFAIL("Qt Network has no TLS here");
+        static QTemporaryDir folder;
+        static const Certificates certificates = Certificates::make(folder.path());
+        QVERIFY2(certificates.failure.isEmpty(), qPrintable(certificates.failure));
+        const QByteArray pem = certificate == QLatin1String("trusted") ? certificates.trusted
+            : certificate == QLatin1String("self-signed")               ? certificates.selfSigned
+            : certificate == QLatin1String("other host")                ? certificates.otherHost
+                                                                        : certificates.expired;
+        FeedServer secure(pem, certificates.key);
+        secure.setResponse({"200 OK", realFeed()});
+
+        writeCache(usdFeed("1.25"), 10);
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        writeCache(usdFeed("2"), 90000);
+        const QDateTime cacheTime = QFileInfo(cachePath).lastModified();
+        takeMessages();
+
+        RateFeed::Settings &settings = RateFeed::settings();
+        const RateFeed::Settings saved = settings;
+        settings.url = secure.url();
+        if (trustTheAuthority)
+            settings.trustedAuthorities = certificates.authority;
+        const double usd = eurIn("USD");
+        settings = saved;
+
+        const QStringList log = takeMessages();
+        if (taken) {
+            TAVRIM_COMPARE_EXACT(usd, 10 / (1 / 1.1617));
+            QCOMPARE(secure.requests(), 1);
+            QCOMPARE(cacheContent(), realFeed());
+            return;
+        }
+        TAVRIM_COMPARE_EXACT(usd, 12.5);
+        QCOMPARE(secure.requests(), 0); // refused before the request
+        QVERIFY2(log.contains(QLatin1String(
+                     "critical: currency conversion table network error QNetworkReply::SslHandshakeFailedError")),
+                 qPrintable(log.join(QLatin1Char('\n'))));
+        QCOMPARE(cacheContent(), usdFeed("2"));
+        QCOMPARE(QFileInfo(cachePath).lastModified(), cacheTime);
     }
 
     void downloadIsBounded()
