@@ -327,6 +327,22 @@ int showRates(const Converter &converter, QString *out)
         *out += QStringLiteral("No rates have been fetched yet; only fixed rates are known.\n");
     }
 
+    // The feed's own date: the bank publishes on its working days, so rates
+    // of a Thursday are still the latest on the Tuesday after Easter.
+    const QDate published = Currency::conversionTableDate();
+    if (published.isValid()) {
+        const qint64 days = published.daysTo(QDate::currentDate());
+        *out += QStringLiteral("Rates of %1 (%2).\n")
+                    .arg(published.toString(Qt::ISODate),
+                         days == 0 ? QStringLiteral("today")
+                         : days == 1 ? QStringLiteral("1 day old")
+                                     : QStringLiteral("%1 days old").arg(days));
+        // Part of what is shown, not an error: the rates are still in use.
+        if (days > 5)
+            *out += QStringLiteral("Warning: the rates are %1 days old; \"tavrim --update\" "
+                                   "fetches new ones.\n").arg(days);
+    }
+
     QStringList unknown;
     *out += QStringLiteral("Per euro:\n");
     for (const Unit &currency : currencies.units()) {
@@ -339,8 +355,11 @@ int showRates(const Converter &converter, QString *out)
                         .arg(perEuro, -12, 'g', 6)
                         .arg(currency.description());
     }
+    // Once a feed is read, a currency without a rate is one it does not list.
     if (!unknown.isEmpty())
-        *out += QStringLiteral("No rate known for: %1\n").arg(unknown.join(QLatin1String(", ")));
+        *out += (published.isValid() ? QStringLiteral("Not in the feed: %1\n")
+                                     : QStringLiteral("No rate known for: %1\n"))
+                    .arg(unknown.join(QLatin1String(", ")));
     return 0;
 }
 
@@ -357,13 +376,20 @@ int updateRates(const Converter &converter, QString *out, QString *err)
         *out += QStringLiteral("Fetched new rates.\n");
         return 0;
     }
-    if (after.isValid() && after.secsTo(QDateTime::currentDateTime()) <= 0) {
+    // Less than a second old, the cache is fresh even for a refresh that
+    // allows no age; a cache from the future was fetched again above.
+    const qint64 age = after.isValid() ? after.msecsTo(QDateTime::currentDateTime()) : -1;
+    if (age >= 0 && age < 1000) {
         *out += QStringLiteral("The rates were fetched just now.\n");
         return 0;
     }
+    // Only rates that were read are in use: after a failed fetch the old
+    // cache is read if it is a good feed.
+    const QDate published = Currency::conversionTableDate();
     *err += QStringLiteral("tavrim: could not fetch new rates");
-    *err += before.isValid() ? QStringLiteral("; the rates fetched %1 stay in use\n").arg(localTime(before))
-                             : QStringLiteral("\n");
+    *err += published.isValid()
+        ? QStringLiteral("; the rates of %1 stay in use\n").arg(published.toString(Qt::ISODate))
+        : QStringLiteral("\n");
     return 1;
 }
 

@@ -338,6 +338,66 @@ private slots:
         QVERIFY(!takeMessages().contains(QLatin1String(infoObtained)));
     }
 
+    // A table found fresh is looked at again within a second: a cache that
+    // another process made stale meanwhile is noticed.
+    void staleNoticedWithinASecond()
+    {
+        writeCache(usdFeed("1.25"), 100);
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        const int before = server.requests();
+        QFile file(cachePath);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-90000),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        QTRY_VERIFY_WITH_TIMEOUT((eurIn("USD"), server.requests() == before + 1), 5000);
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
+    }
+
+    // The program shows the feed's own date and age, warns when the rates
+    // are more than five days old, and says of the currencies the feed does
+    // not list that it does not list them.
+    void programShowsRates_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QDate>("published");
+        const QDate today = QDate::currentDate();
+        QTest::newRow("the feed of 2026-05-28") << realFeed() << QDate(2026, 5, 28);
+        QTest::newRow("today's") << QByteArray(realFeed()).replace("2026-05-28", today.toString(Qt::ISODate).toLatin1())
+                                 << today;
+        QTest::newRow("five days old") << QByteArray(realFeed()).replace("2026-05-28", today.addDays(-5).toString(Qt::ISODate).toLatin1())
+                                       << today.addDays(-5);
+    }
+
+    void programShowsRates()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QDate, published);
+        // The program's cache: that of its application name, "tavrim".
+        writeCacheAt(dataHome.path() + QLatin1String("/tavrim/libtavrim/currency.xml"), body, 10);
+        QProcess tavrim;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+        environment.insert(QStringLiteral("QUOR5ZELMAR_NO_DOWNLOAD"), QStringLiteral("1"));
+        tavrim.setProcessEnvironment(environment);
+        tavrim.start(QStringLiteral(TAVRIM_CLI), {QStringLiteral("--rates")});
+        QVERIFY(tavrim.waitForFinished(60000));
+        QCOMPARE(tavrim.exitCode(), 0);
+        const QString out = QString::fromUtf8(tavrim.readAllStandardOutput());
+        const QString err = QString::fromUtf8(tavrim.readAllStandardError());
+
+        const qint64 days = published.daysTo(QDate::currentDate());
+        const QString age = days == 0 ? QStringLiteral("today") : QStringLiteral("%1 days old").arg(days);
+        QVERIFY2(out.contains(QStringLiteral("\nRates of %1 (%2).\n").arg(published.toString(Qt::ISODate), age)),
+                 qPrintable(out));
+        QVERIFY2(out.contains(QLatin1String("  USD  1.1617        United States Dollar\n")), qPrintable(out));
+        // BGN since the lev gave way to the euro, RUB since 2022, and the
+        // kroon, litas and lats long before.
+        QVERIFY2(out.endsWith(QLatin1String("Not in the feed: BGN, EEK, LTL, LVL, RUB\n")), qPrintable(out));
+        QCOMPARE(out.contains(QStringLiteral("\nWarning: the rates are %1 days old;").arg(days)), days > 5);
+        QCOMPARE(err, QString());
+    }
+
     void staleness_data()
     {
         QTest::addColumn<qint64>("age");
@@ -898,13 +958,18 @@ private slots:
                 }
             });
         }
+        const int requestsBefore = server.requests();
         std::thread refresher([&] {
             UnitCategory category = Converter().category(CurrencyCategory);
             for (int i = 0; i < 20; ++i) {
                 server.setResponse({"200 OK", usdFeed(i % 2 ? "1.25" : "2")});
                 category.syncConversionTable(std::chrono::seconds(0));
-                QFile(cachePath).setFileTime(QDateTime::currentDateTime().addSecs(-10),
-                                             QFileDevice::FileModificationTime);
+                // Older, for a refresh with no age to allow is due only once
+                // the file is a second old. Qt sets the time of open files.
+                QFile file(cachePath);
+                if (file.open(QIODevice::ReadWrite))
+                    file.setFileTime(QDateTime::currentDateTime().addSecs(-10),
+                                     QFileDevice::FileModificationTime);
             }
             done = true;
         });
@@ -913,6 +978,7 @@ private slots:
             worker.join();
         QCOMPARE(wrong.load(), 0);
         QVERIFY(conversions.load() > 0);
+        QCOMPARE(server.requests() - requestsBefore, 20);
     }
 };
 
