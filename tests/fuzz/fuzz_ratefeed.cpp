@@ -1,8 +1,9 @@
 // Arbitrary bytes as the rate cache file and as a downloaded feed. The first
-// byte chooses: even, the rest is a cache file that a table not read yet
-// reads; odd, the rest is the body of a download (from a file: URL, through
-// the real download, check and commit) that would replace a good but stale
-// cache.
+// byte chooses: its lowest bit clear, the rest is a cache file that a table
+// not read yet reads; set, the rest is the body of a download (from a file:
+// URL, through the real download, check and commit) that would replace a
+// good but stale cache. Its next bit pads the rest with blanks to above the
+// 1 MiB limit; its six high bits wrap the rest in as many "Cube" elements.
 //
 // Invariants: a multiplier is set only to a finite value in [1e-12, 1e12),
 // the inverse of a rate in (1e-12, 1e12]; the euro never changes; a currency
@@ -283,11 +284,29 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzInput input(data, size);
-    const bool asDownload = input.byte() & 1;
-    const QByteArray bytes = input.rest();
+    const uint8_t mode = input.byte();
+    const bool asDownload = mode & 1;
+    const bool padded = mode & 2;
+    const int depth = mode >> 2;
+    QByteArray bytes = input.rest();
+    if (depth > 0)
+        bytes = QByteArray("<Cube>").repeated(depth) + bytes + QByteArray("</Cube>").repeated(depth);
+    if (padded)
+        bytes += QByteArray(int(RateFeed::maxBytes), ' ');
+    // Refused whole: nothing of the input applies.
+    const bool refused = padded || depth > RateFeed::maxDepth;
     if (asDownload)
         download(bytes);
     else
         readAsCache(bytes);
+    if (refused) {
+        const QVector<double> now = rates();
+        for (int i = 0; i < now.size(); ++i)
+            FUZZ_CHECK(now.at(i) == sentinel(i), "%s changed by an input %s",
+                       fixture->units.at(i).symbol().toUtf8().constData(),
+                       padded ? "above 1 MiB" : "nested too deeply");
+        FUZZ_CHECK(asDownload || !fixture->currencies->rates.initialized,
+                   "a refused cache counts as read");
+    }
     return 0;
 }
