@@ -828,8 +828,9 @@ private slots:
         QTest::newRow("a body above 1 MiB")
             << FeedServer::Response{"200 OK", feed(QByteArray(1024 * 1024, ' ') + "<Cube currency='USD' rate='2'/>")}
             << tooLarge;
-        QTest::newRow("a gzip bomb: 512 MB in 0.5 MB")
-            << FeedServer::Response{"200 OK", gzipBomb(512ll * 1024 * 1024),
+        // 64 times the limit, from 64 KB: inflated whole, it would show.
+        QTest::newRow("a gzip bomb: 64 MiB in 64 KB")
+            << FeedServer::Response{"200 OK", gzipBomb(64ll * 1024 * 1024),
                                     FeedServer::Response::Complete, 0, "Content-Encoding: gzip\r\n"}
             << tooLarge;
         QTest::newRow("a document nested 300,000 deep")

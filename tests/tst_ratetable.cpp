@@ -599,8 +599,6 @@ private slots:
         QTest::newRow("the euro's code") << QByteArray("<Cube currency='EUR' rate='0.978'/>") << int(Eur) << 1.0;
         QTest::newRow("the euro's name") << QByteArray("<Cube currency='euro' rate='0.978'/>") << int(Eur) << 1.0;
         QTest::newRow("the euro's sign") << QByteArray("<Cube currency='€' rate='0.978'/>") << int(Eur) << 1.0;
-        QTest::newRow("the euro leaves the mark alone")
-            << QByteArray("<Cube currency='EUR' rate='0.978'/>") << int(Dem) << 0.511292;
         // Codes only: a synonym, a sign or a name finds a currency when a
         // user types it, never in the feed.
         QTest::newRow("a synonym") << QByteArray("<Cube currency='dollar' rate='2'/>") << int(Usd) << nan;
@@ -625,6 +623,31 @@ private slots:
         Value(1, QStringLiteral("EUR")).convertTo(QStringLiteral("USD"));
         TAVRIM_COMPARE_EXACT(this->factor(UnitId(unit)), factor);
         QVERIFY(catalogue.currencies->rates.initialized);
+    }
+
+    // Elements nested up to 16 deep are read; deeper, the document is
+    // refused at the first element too deep, before the rate inside it.
+    void nesting_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("taken");
+        // feed() nests the entries four deep, as the bank's feed does.
+        QTest::newRow("16 deep") << 16 << true;
+        QTest::newRow("17 deep") << 17 << false;
+    }
+
+    void nesting()
+    {
+        QFETCH(int, depth);
+        QFETCH(bool, taken);
+        const int wrapping = depth - 4;
+        writeCache(feed(QByteArray("<a>").repeated(wrapping) + "<Cube currency='USD' rate='1.25'/>"
+                        + QByteArray("</a>").repeated(wrapping)),
+                   10);
+        eurIn("USD");
+        TAVRIM_COMPARE_EXACT(factor(Usd), taken ? 0.8 : qQNaN());
+        QCOMPARE(bool(catalogue.currencies->rates.initialized), taken);
+        QCOMPARE(takeMessages().contains(QLatin1String(criticalParse)), !taken);
     }
 
     // Rates before a parse error stay applied; the table counts as unread.

@@ -465,7 +465,15 @@ void readLocalFile(const QUrl &url, TavrimNetworkDownload *result)
                                        : QNetworkReply::ContentNotFoundError);
         return;
     }
-    const QByteArray body = file.read(qint64(result->maxBodySize) + 1);
+    // In pieces: a small file costs no buffer of the limit's size.
+    QByteArray body;
+    char piece[16 * 1024];
+    while (size_t(body.size()) <= result->maxBodySize) {
+        const qint64 read = file.read(piece, sizeof piece);
+        if (read <= 0)
+            break;
+        body.append(piece, int(read));
+    }
     if (size_t(body.size()) > result->maxBodySize) {
         setError(result, QNetworkReply::UnknownContentError,
                  "response body above " + QByteArray::number(qulonglong(result->maxBodySize)) + " bytes");

@@ -10,6 +10,19 @@ namespace Tavrim
 namespace RateFeed
 {
 
+QByteArray readBounded(QIODevice *device)
+{
+    QByteArray content;
+    char piece[16 * 1024];
+    while (content.size() <= maxBytes) {
+        const qint64 read = device->read(piece, sizeof piece);
+        if (read <= 0)
+            break;
+        content.append(piece, int(read));
+    }
+    return content.left(int(maxBytes + 1));
+}
+
 bool isUsableRate(double rate)
 {
     return std::isfinite(rate) && rate > 1e-12 && rate <= 1e12;

@@ -29,6 +29,10 @@ constexpr qint64 maxBytes = 1024 * 1024;
 /// document is refused as not well-formed, before its depth costs memory.
 constexpr int maxDepth = 16;
 
+/// What device holds, up to one byte beyond maxBytes: more tells that it
+/// is too large. Read in pieces, so a small feed costs no megabyte.
+QByteArray readBounded(QIODevice *device);
+
 /// A rate worth applying: finite, above 1e-12 and at most 1e12, so that a
 /// factor and every amount it converts stay finite.
 bool isUsableRate(double rate);

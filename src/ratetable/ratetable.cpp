@@ -268,8 +268,8 @@ bool RateTable::applyCache(const RateFeed::CacheFile &cache)
     }
     // Read whole, at most one byte beyond the limit: a file that grows while
     // it is read is cut there and refused.
-    const QByteArray content = status.size > RateFeed::maxBytes ? QByteArray()
-                                                                 : file.read(RateFeed::maxBytes + 1);
+    const QByteArray content =
+        status.size > RateFeed::maxBytes ? QByteArray() : RateFeed::readBounded(&file);
     bool wellFormed = false;
     if (status.size > RateFeed::maxBytes || content.size() > RateFeed::maxBytes) {
         qCCritical(logging) << "currency conversion table cache file is larger than 1 MiB, not read:"
@@ -303,7 +303,7 @@ void RateTable::fallBackOnCache(const RateFeed::CacheFile &cache)
     RateFeed::CacheStatus status;
     if (!RateFeed::openCache(cache, &file, &status) || status.size > RateFeed::maxBytes)
         return;
-    const QByteArray content = file.read(RateFeed::maxBytes + 1);
+    const QByteArray content = RateFeed::readBounded(&file);
     if (!RateFeed::isRateFeed(content,
                               [this](const QStringRef &code) { return rateTarget(code) != nullptr; }))
         return;

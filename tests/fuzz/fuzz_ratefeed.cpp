@@ -2,8 +2,9 @@
 // byte chooses: its lowest bit clear, the rest is a cache file that a table
 // not read yet reads; set, the rest is the body of a download (from a file:
 // URL, through the real download, check and commit) that would replace a
-// good but stale cache. Its next bit pads the rest with blanks to above the
-// 1 MiB limit; its six high bits wrap the rest in as many "Cube" elements.
+// good but stale cache. Its six high bits wrap the rest in as many "Cube"
+// elements; when they are all clear, its next bit pads the rest with blanks
+// to above the 1 MiB limit (rarely, as padding costs a megabyte).
 //
 // Invariants: a multiplier is set only to a finite value in [1e-12, 1e12),
 // the inverse of a rate in (1e-12, 1e12]; the euro never changes; a currency
@@ -157,17 +158,20 @@ bool namesReadAsWritten(const QByteArray &bytes, QByteArray *normalised)
 
 void checkChangedRates(const QVector<double> &now, const QByteArray &input)
 {
+    // Normalised once, and only when a rate changed: most inputs change none.
     QByteArray text;
-    const bool literal = namesReadAsWritten(input, &text);
+    int literal = -1;
     for (int i = 0; i < now.size(); ++i) {
         const double multiplier = now.at(i);
         if (multiplier == sentinel(i))
             continue;
+        if (literal < 0)
+            literal = namesReadAsWritten(input, &text) ? 1 : 0;
         const QByteArray code = fixture->units.at(i).symbol().toUtf8();
         FUZZ_CHECK(fixture->units.at(i).id() != Eur, "the euro set to %.17g", multiplier);
         FUZZ_CHECK(std::isfinite(multiplier) && multiplier >= 1e-12 && multiplier < 1e12,
                    "%s set to %.17g", code.constData(), multiplier);
-        if (literal) {
+        if (literal == 1) {
             FUZZ_CHECK(text.contains(code), "%s changed to %.17g, but the input names it nowhere",
                        code.constData(), multiplier);
         }
@@ -286,8 +290,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzInput input(data, size);
     const uint8_t mode = input.byte();
     const bool asDownload = mode & 1;
-    const bool padded = mode & 2;
     const int depth = mode >> 2;
+    const bool padded = (mode & 2) && depth == 0;
     QByteArray bytes = input.rest();
     if (depth > 0)
         bytes = QByteArray("<Cube>").repeated(depth) + bytes + QByteArray("</Cube>").repeated(depth);
