@@ -54,6 +54,13 @@ public:
     ~FeedServer()
     {
         m_thread.quit();
+        // Through the mutex, which thread checkers see: the thread's last
+        // writes (connections closed as the server goes) come before this
+        // object's end.
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_listening.wait(lock, [this] { return m_stopped; });
+        }
         m_thread.wait();
     }
 
@@ -118,7 +125,7 @@ private:
     protected:
         void run() override
         {
-            const std::unique_ptr<QTcpServer> server(
+            std::unique_ptr<QTcpServer> server(
                 m_owner->m_certificate.isEmpty()
                     ? new QTcpServer
                     : new TlsServer(m_owner->m_certificate, m_owner->m_key));
@@ -132,6 +139,12 @@ private:
             }
             m_owner->m_listening.notify_all();
             exec();
+            listening->close();
+            server.reset(); // and with it every connection it took
+            // Notified under the lock: once it is released the owner may be gone.
+            std::lock_guard<std::mutex> lock(m_owner->m_mutex);
+            m_owner->m_stopped = true;
+            m_owner->m_listening.notify_all();
         }
 
     private:
@@ -205,6 +218,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_listening;
     quint16 m_port = 0;
+    bool m_stopped = false;
     Response m_response;
     std::atomic<int> m_requests{0};
     std::atomic<int> m_connections{0};
