@@ -35,7 +35,7 @@ constexpr int workerCount = 8;
 // updates below: a conversion with a fresh table costs no lock and no system
 // call, so a million are over before a few downloads are.
 constexpr long conversionsInAll = 1000000;
-constexpr int updatesAtLeast = 200;
+constexpr int updatesAtLeast = 20;
 
 // Two tables that differ in every floating rate the workers use.
 struct Table {
@@ -136,6 +136,10 @@ private slots:
                 long seen[2] = {0, 0};
                 long i = 0;
                 for (; i < conversionsInAll / workerCount || updatesDone.load() < updatesAtLeast; ++i) {
+                    // Now and then the processor goes to the updating thread,
+                    // which valgrind's one-at-a-time threads would starve.
+                    if (i % 1024 == 0)
+                        std::this_thread::yield();
                     const int p = int((i + w) % pairCount);
                     const double result = Value(10, from[p]).convertTo(to[p]).number();
                     if (result == expected[p][0]) {

@@ -36,13 +36,15 @@ class UnitPrivate;
  *
  * What a refresh does:
  *
- *   | cache file | initialized | conversion                  | explicit refresh |
- *   |------------|-------------|-----------------------------|------------------|
- *   | stale      | either      | fetch and apply; nothing    | fetch and apply  |
- *   |            |             | while the back-off lasts    |                  |
- *   | fresh      | false       | apply the cache file, unless it failed to    |
- *   |            |             | read before and its size and time are the same |
- *   | fresh      | true        | nothing; the file is looked at once a second |
+ *   | cache file | initialized | conversion                    | explicit refresh |
+ *   |------------|-------------|-------------------------------|------------------|
+ *   | stale      | either      | fetch and apply; nothing      | fetch and apply  |
+ *   |            |             | while the back-off lasts      |                  |
+ *   | fresh      | false       | apply the cache file; nothing | the same         |
+ *   |            |             | if it failed to read before   |                  |
+ *   |            |             | and keeps its size and time   |                  |
+ *   | fresh      | true        | nothing, and the file is not  | nothing          |
+ *   |            |             | looked at for a second        |                  |
  *
  * With the download switched off (QUOR5ZELMAR_NO_DOWNLOAD) or no network, a
  * stale cache is applied as it is. While another thread runs, a conversion
