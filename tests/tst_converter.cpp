@@ -80,6 +80,41 @@ private slots:
         QCOMPARE(converter.unit(name).isNull(), id == InvalidUnit);
     }
 
+    // A name that several categories know stands for one unit in each, in
+    // category order; unit() is the first of them.
+    void unitsOfAName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<int>>("ids");
+
+        QTest::newRow("one category") << "km" << QList<int>{Kilometer};
+        QTest::newRow("N: temperature, mass, force")
+            << "N" << QList<int>{DegreeNewton, MassNewton, Newton};
+        QTest::newRow("ms: speed, time") << "ms" << QList<int>{MeterPerSecond, Millisecond};
+        QTest::newRow("nm: length, energy") << "nm" << QList<int>{Nanometer, PhotonWavelength};
+        QTest::newRow("pound: mass, currency") << "pound" << QList<int>{Pound, Gbp};
+        QTest::newRow("second: time, angle") << "second" << QList<int>{Second, ArcSecond};
+        QTest::newRow("unknown") << "furlong" << QList<int>{};
+        QTest::newRow("case matters") << "MM" << QList<int>{};
+        QTest::newRow("empty") << "" << QList<int>{};
+    }
+
+    void unitsOfAName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QList<int>, ids);
+        const Converter converter;
+        const QList<Unit> units = converter.units(name);
+        QList<int> found;
+        for (const Unit &unit : units) {
+            QVERIFY(unit.isValid());
+            QCOMPARE(unit.category().unit(name), unit);
+            found.append(int(unit.id()));
+        }
+        QCOMPARE(found, ids);
+        QCOMPARE(converter.unit(name), units.value(0));
+    }
+
     void unitById()
     {
         const Converter converter;
@@ -92,7 +127,7 @@ private slots:
     {
         const Converter converter;
         const Value km(10, QStringLiteral("km"));
-        TAVRIM_COMPARE_EXACT(converter.convert(km, QStringLiteral("mi")).number(), 6.213727366498068);
+        TAVRIM_COMPARE_EXACT(converter.convert(km, QStringLiteral("mi")).number(), 6.2137119223733395);
         QCOMPARE(converter.convert(km, Mile).unit().id(), Mile);
         QCOMPARE(converter.convert(km, converter.unit(Mile)).unit().id(), Mile);
         QCOMPARE(converter.convert(km, QString()).unit().id(), Meter);

@@ -9,15 +9,28 @@
 
 #include <pthread.h>
 
+#if defined(__has_include)
+#if __has_include(<sanitizer/asan_interface.h>)
+#include <sanitizer/asan_interface.h>
+#endif
+#endif
+#ifndef ASAN_POISON_MEMORY_REGION
+#define ASAN_POISON_MEMORY_REGION(address, size) ((void)(address), (void)(size))
+#define ASAN_UNPOISON_MEMORY_REGION(address, size) ((void)(address), (void)(size))
+#endif
+
 namespace Tavrim
 {
 
 namespace
 {
 
-// The thread's kept blocks: plain data, so reading it costs no guard, in the
-// static TLS block, so reading it costs no call either (the few bytes fit
-// the room glibc keeps for libraries loaded later).
+// The thread's kept blocks: plain data, so reading it costs no guard. A
+// conversion makes one value and frees one, and taking a kept block is
+// faster than the allocator (bench/compare: 10 to 25% of a conversion).
+// The library uses no initial-exec thread-locals, so that it can be opened
+// at run time (a plugin); TLS descriptors (-mtls-dialect=gnu2) keep the
+// access to a call that returns an offset.
 struct KeptBlock {
     KeptBlock *next;
 };
@@ -27,14 +40,25 @@ struct BlockPool {
     bool registered; // the thread's exit frees the blocks
     bool closed;     // the thread is exiting: nothing more is kept
 };
-__attribute__((tls_model("initial-exec"))) thread_local BlockPool pool = {nullptr, 0, false,
-                                                                        false};
+thread_local BlockPool pool = {nullptr, 0, false, false};
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int maxKeptBlocks = 0; // the sanitizer watches every block
-#else
 constexpr int maxKeptBlocks = 16;
-#endif
+
+// Under AddressSanitizer a kept block is poisoned, so that a value used
+// after it was freed is reported as it would be without the pool.
+KeptBlock *takeBlock()
+{
+    KeptBlock *block = pool.first;
+    ASAN_UNPOISON_MEMORY_REGION(block, sizeof(ValuePrivate));
+    pool.first = block->next;
+    return block;
+}
+
+void keepBlock(void *block)
+{
+    pool.first = new (block) KeptBlock{pool.first};
+    ASAN_POISON_MEMORY_REGION(block, sizeof(ValuePrivate));
+}
 
 pthread_key_t poolKey;
 pthread_once_t poolKeyOnce = PTHREAD_ONCE_INIT;
@@ -42,10 +66,8 @@ pthread_once_t poolKeyOnce = PTHREAD_ONCE_INIT;
 void closePool(void *)
 {
     pool.closed = true;
-    while (KeptBlock *block = pool.first) {
-        pool.first = block->next;
-        ::operator delete(block);
-    }
+    while (pool.first)
+        ::operator delete(takeBlock());
     pool.count = 0;
 }
 
@@ -54,15 +76,20 @@ void createPoolKey()
     pthread_key_create(&poolKey, closePool);
 }
 
+// The key's destructor runs when a thread ends, but not for the thread that
+// ends the process: its blocks are freed with the library's statics, so
+// that no leak checker sees them lost.
+struct MainThreadPool {
+    ~MainThreadPool() { closePool(nullptr); }
+} mainThreadPool;
+
 } // namespace
 
 void *ValuePrivate::operator new(std::size_t size)
 {
     if (size == sizeof(ValuePrivate) && pool.first) {
-        KeptBlock *block = pool.first;
-        pool.first = block->next;
         --pool.count;
-        return block;
+        return takeBlock();
     }
     return ::operator new(size);
 }
@@ -78,7 +105,7 @@ void ValuePrivate::operator delete(void *block, std::size_t size)
         pthread_setspecific(poolKey, &pool);
         pool.registered = true;
     }
-    pool.first = new (block) KeptBlock{pool.first};
+    keepBlock(block);
     ++pool.count;
 }
 

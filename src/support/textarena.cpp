@@ -20,9 +20,8 @@ namespace
 constexpr std::size_t blockSize = 32 * 1024;
 constexpr std::size_t alignment = alignof(QArrayData);
 
-// In the static TLS block, as the value blocks' pool is (value.cpp): the
-// builders ask for it with every text.
-__attribute__((tls_model("initial-exec"))) thread_local TextArena *currentArena = nullptr;
+// The builders ask for it with every text, only while a registry is built.
+thread_local TextArena *currentArena = nullptr;
 QBasicAtomicInteger<unsigned> freedArenas = Q_BASIC_ATOMIC_INITIALIZER(0);
 
 // A header that Qt reads as static data, as QStringLiteral makes it: never

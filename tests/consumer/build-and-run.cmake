@@ -1,0 +1,15 @@
+# Configures the consumer project SOURCE in BUILD with the ;-list OPTIONS,
+# builds its program with JOBS jobs and runs it.
+foreach(step configure build run)
+    if(step STREQUAL configure)
+        set(command "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${BUILD}" ${OPTIONS})
+    elseif(step STREQUAL build)
+        set(command "${CMAKE_COMMAND}" --build "${BUILD}" --parallel ${JOBS} --target consumer)
+    else()
+        set(command "${BUILD}/consumer")
+    endif()
+    execute_process(COMMAND ${command} RESULT_VARIABLE result)
+    if(result)
+        message(FATAL_ERROR "${step} failed: ${result}")
+    endif()
+endforeach()
