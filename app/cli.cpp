@@ -759,6 +759,22 @@ int showRates(const Converter &converter, Output &output)
         text += tr("No rates have been fetched yet; only fixed rates are known.\n");
     }
 
+    // The feed's own date: the bank publishes on its working days, so rates
+    // of a Thursday are still the latest on the Tuesday after Easter.
+    const QDate published = Currency::conversionTableDate();
+    if (published.isValid()) {
+        const qint64 days = published.daysTo(QDate::currentDate());
+        text += days == 0 ? tr("Rates of %1 (today).\n").arg(published.toString(Qt::ISODate))
+                          : trn("Rates of %1 (%2 day old).\n", "Rates of %1 (%2 days old).\n",
+                                static_cast<unsigned long>(qAbs(days)))
+                                .arg(published.toString(Qt::ISODate))
+                                .arg(days);
+        // Part of what is shown, not an error: the rates are still in use.
+        if (days > 5)
+            text += tr("Warning: the rates are %1 days old; \"tavrim --update\" fetches new ones.\n")
+                        .arg(days);
+    }
+
     QStringList unknown;
     QJsonArray rates;
     text += tr("Per euro:\n");
@@ -777,10 +793,14 @@ int showRates(const Converter &converter, Output &output)
                                  {QStringLiteral("description"), currency.description()},
                                  {QStringLiteral("perEuro"), perEuro}});
     }
+    // Once a feed is read, a currency without a rate is one it does not list.
     if (!unknown.isEmpty())
-        text += tr("No rate known for: %1\n").arg(unknown.join(QLatin1String(", ")));
+        text += (published.isValid() ? tr("Not in the feed: %1\n") : tr("No rate known for: %1\n"))
+                    .arg(unknown.join(QLatin1String(", ")));
     output.print(text,
                  QJsonObject{{QStringLiteral("fetched"), jsonTime(updated)},
+                             {QStringLiteral("published"),
+                              published.isValid() ? QJsonValue(published.toString(Qt::ISODate)) : QJsonValue()},
                              {QStringLiteral("rates"), rates},
                              {QStringLiteral("unknown"), QJsonArray::fromStringList(unknown)}});
     return 0;
@@ -799,13 +819,20 @@ int updateRates(const Converter &converter, Output &output)
         output.print(tr("Fetched new rates.\n"), fetched);
         return 0;
     }
-    if (after.isValid() && after.secsTo(QDateTime::currentDateTime()) <= 0) {
+    // Less than a second old, the cache is fresh even for a refresh that
+    // allows no age; a cache from the future was fetched again above.
+    const qint64 age = after.isValid() ? after.msecsTo(QDateTime::currentDateTime()) : -1;
+    if (age >= 0 && age < 1000) {
         output.print(tr("The rates were fetched just now.\n"), fetched);
         return 0;
     }
+    // Only rates that were read are in use: after a failed fetch the old
+    // cache is read if it is a good feed.
+    const QDate published = Currency::conversionTableDate();
     return output.error(1,
-                        before.isValid()
-                            ? tr("could not fetch new rates; the rates fetched %1 stay in use").arg(localTime(before))
+                        published.isValid()
+                            ? tr("could not fetch new rates; the rates of %1 stay in use")
+                                  .arg(published.toString(Qt::ISODate))
                             : tr("could not fetch new rates"),
                         QStringLiteral("--update"));
 }
