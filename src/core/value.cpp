@@ -13,10 +13,20 @@
 #if __has_include(<sanitizer/asan_interface.h>)
 #include <sanitizer/asan_interface.h>
 #endif
+#if __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#endif
 #endif
 #ifndef ASAN_POISON_MEMORY_REGION
 #define ASAN_POISON_MEMORY_REGION(address, size) ((void)(address), (void)(size))
 #define ASAN_UNPOISON_MEMORY_REGION(address, size) ((void)(address), (void)(size))
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TAVRIM_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVRIM_LEAK_CHECKED 1
+#endif
 #endif
 
 namespace Tavrim
@@ -63,8 +73,25 @@ void keepBlock(void *block)
 pthread_key_t poolKey;
 pthread_once_t poolKeyOnce = PTHREAD_ONCE_INIT;
 
+// LeakSanitizer finds the kept blocks from the pool only when told where it
+// is: thread-locals reached through TLS descriptors are not among the
+// places it scans.
+void watchPool(bool watched)
+{
+#if defined(TAVRIM_LEAK_CHECKED)
+    if (watched)
+        __lsan_register_root_region(&pool, sizeof pool);
+    else
+        __lsan_unregister_root_region(&pool, sizeof pool);
+#else
+    Q_UNUSED(watched)
+#endif
+}
+
 void closePool(void *)
 {
+    if (pool.registered && !pool.closed)
+        watchPool(false);
     pool.closed = true;
     while (pool.first)
         ::operator delete(takeBlock());
@@ -104,6 +131,7 @@ void ValuePrivate::operator delete(void *block, std::size_t size)
         pthread_once(&poolKeyOnce, createPoolKey);
         pthread_setspecific(poolKey, &pool);
         pool.registered = true;
+        watchPool(true);
     }
     keepBlock(block);
     ++pool.count;
