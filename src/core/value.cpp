@@ -54,12 +54,17 @@ thread_local BlockPool pool = {nullptr, 0, false, false};
 
 constexpr int maxKeptBlocks = 16;
 
-// Under AddressSanitizer a kept block is poisoned, so that a value used
-// after it was freed is reported as it would be without the pool.
+// Under AddressSanitizer a kept block is poisoned after its link, so that a
+// value used after it was freed is reported as it would be without the
+// pool. The link stays readable: LeakSanitizer follows no pointer that lies
+// in poisoned memory, and would report the blocks after the first as lost.
+constexpr std::size_t poisonedFrom = sizeof(KeptBlock);
+
 KeptBlock *takeBlock()
 {
     KeptBlock *block = pool.first;
-    ASAN_UNPOISON_MEMORY_REGION(block, sizeof(ValuePrivate));
+    ASAN_UNPOISON_MEMORY_REGION(reinterpret_cast<char *>(block) + poisonedFrom,
+                                sizeof(ValuePrivate) - poisonedFrom);
     pool.first = block->next;
     return block;
 }
@@ -67,7 +72,8 @@ KeptBlock *takeBlock()
 void keepBlock(void *block)
 {
     pool.first = new (block) KeptBlock{pool.first};
-    ASAN_POISON_MEMORY_REGION(block, sizeof(ValuePrivate));
+    ASAN_POISON_MEMORY_REGION(static_cast<char *>(block) + poisonedFrom,
+                              sizeof(ValuePrivate) - poisonedFrom);
 }
 
 pthread_key_t poolKey;
