@@ -214,6 +214,14 @@ Request parseArguments(const QStringList &arguments, bool inputIsTerminal)
             return true;
         };
 
+        static const QStringList flags = {
+            QStringLiteral("--help"), QStringLiteral("--version"), QStringLiteral("--symbol"),
+            QStringLiteral("--json"), QStringLiteral("--list"), QStringLiteral("--rates"),
+            QStringLiteral("--update")};
+        if (hasValue && flags.contains(name)) {
+            request.error = tr("%1 takes no value").arg(name);
+            return request;
+        }
         if (name == QLatin1String("--")) {
             optionsEnded = true;
         } else if (name == QLatin1String("-h") || name == QLatin1String("--help")) {

@@ -288,6 +288,9 @@ private slots:
                                         << "unknown option \"--frobnicate\"";
         QTest::newRow("a control character stays on the line")
             << QStringList{"-x\ny\x01"} << 2 << "tavrim: unknown option \"-x\\ny\\x01\"\nTry";
+        // A value given to a flag is a mistake, not something to ignore.
+        QTest::newRow("a flag with a value") << QStringList{"--json=0", "12", "km"} << 2
+                                             << "--json takes no value";
         QTest::newRow("bad precision") << QStringList{"--precision", "x", "1", "km"} << 2
                                        << "--precision takes";
         QTest::newRow("missing precision") << QStringList{"1", "km", "--precision"} << 2

@@ -22,6 +22,7 @@
 #include <QSet>
 #include <QVariant>
 
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -93,7 +94,10 @@ void print(const Value &value, int fieldWidth, char format, int precision, QChar
 
 void checkRoundTrips(const Unit &source, double number)
 {
-    if (!isLinear(source) || !std::isfinite(number) || !isNormalOrZero(source.toDefault(number))
+    // Within half the range of doubles, so that the return trip cannot
+    // overflow by a rounding of its last step.
+    if (!isLinear(source) || !(std::fabs(number) <= DBL_MAX / 2)
+        || !isNormalOrZero(source.toDefault(number))
         || !std::isfinite(source.toDefault(number)))
         return;
     const Value value(number, source);
