@@ -48,6 +48,8 @@ void download(const char *url, size_t urlSize, long long timeoutMs, TavrimNetwor
 
     QEventLoop loop;
     QNetworkAccessManager manager;
+    // A redirect is an answer, not the feed: Qt 6 would follow it.
+    manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     // The manager owns the reply and destroys it with itself.
     QNetworkReply *reply =
         manager.get(QNetworkRequest(QUrl::fromEncoded(QByteArray(url, int(urlSize)))));

@@ -163,7 +163,7 @@ bool CurrencyCategoryPrivate::fetch(const QString &cachePath, const RateFeed::Se
     // good feed. Redirects are not followed, and a redirect's own body is not
     // the feed, however much it looks like one.
     const bool redirected = download.httpStatus >= 300;
-    if (redirected || !RateFeed::isRateFeed(download.body, [this](const QStringRef &code) {
+    if (redirected || !RateFeed::isRateFeed(download.body, [this](QStringView code) {
             return !rateTarget(code).isNull();
         })) {
         qCCritical(logging) << "currency conversion fetch could not parse obtained XML, update aborted";
@@ -191,7 +191,7 @@ bool CurrencyCategoryPrivate::fetch(const QString &cachePath, const RateFeed::Se
 bool CurrencyCategoryPrivate::applyRates(QIODevice *feed)
 {
     // Rates are applied while reading, so those before a parse error stay.
-    const bool wellFormed = RateFeed::readRates(feed, [this](const QStringRef &code, double rate) {
+    const bool wellFormed = RateFeed::readRates(feed, [this](QStringView code, double rate) {
         Unit currency = rateTarget(code);
         if (currency.isNull() || !RateFeed::isUsableRate(rate))
             return;
@@ -203,7 +203,7 @@ bool CurrencyCategoryPrivate::applyRates(QIODevice *feed)
     return wellFormed;
 }
 
-Unit CurrencyCategoryPrivate::rateTarget(const QStringRef &code) const
+Unit CurrencyCategoryPrivate::rateTarget(QStringView code) const
 {
     const Unit currency = UnitPrivate::handle(unit(QStringView(code)));
     return currency.isValid() ? currency : Unit();

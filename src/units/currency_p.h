@@ -48,7 +48,7 @@ private:
     /// Applies every usable rate of a feed; false when it is not well-formed.
     bool applyRates(QIODevice *feed);
     /// The currency that a feed entry's code names, or a null unit.
-    Unit rateTarget(const QStringRef &code) const;
+    Unit rateTarget(QStringView code) const;
 };
 
 } // namespace Tavrim

@@ -1,6 +1,7 @@
 #include "units/currencyfeed_p.h"
 
 #include "support/librarypath_p.h"
+#include "support/qtcompat_p.h"
 #include "network/tavrim-network.h"
 #include "tavrim-config_p.h"
 
@@ -8,7 +9,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTextCodec>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -120,7 +120,7 @@ CacheFile deriveCacheFile()
 // variables and encodes the path.
 struct CacheFileKey {
     bool testMode = false;
-    QTextCodec *codec = nullptr;
+    const void *codec = nullptr; // fileNameCodec()
     QByteArray dataHome;
     bool readsHome = false;
     QByteArray home; // only when readsHome
@@ -146,7 +146,7 @@ const CacheFile &cacheFile()
     thread_local DerivedCacheFile cached;
     CacheFileKey &key = cached.key;
     const bool testMode = QStandardPaths::isTestModeEnabled();
-    QTextCodec *const codec = QTextCodec::codecForLocale();
+    const void *const codec = fileNameCodec();
     QByteArray dataHome = qgetenv("XDG_DATA_HOME");
     bool same = cached.derived && key.testMode == testMode && key.codec == codec
         && key.dataHome == dataHome;
@@ -191,7 +191,7 @@ bool isUsableRate(double rate)
 }
 
 bool readRates(QIODevice *device,
-               const std::function<void(const QStringRef &currency, double rate)> &apply)
+               const std::function<void(QStringView currency, double rate)> &apply)
 {
     QXmlStreamReader reader(device);
     while (!reader.atEnd()) {
@@ -199,7 +199,7 @@ bool readRates(QIODevice *device,
             || reader.name() != QLatin1String("Cube"))
             continue;
         const QXmlStreamAttributes attributes = reader.attributes();
-        const QStringRef currency = attributes.value(QLatin1String("currency"));
+        const QStringView currency = attributes.value(QLatin1String("currency"));
         if (currency.isNull())
             continue;
         apply(currency, attributes.value(QLatin1String("rate")).toDouble());
@@ -208,13 +208,13 @@ bool readRates(QIODevice *device,
 }
 
 bool isRateFeed(const QByteArray &body,
-                const std::function<bool(const QStringRef &currency)> &isKnown)
+                const std::function<bool(QStringView currency)> &isKnown)
 {
     QBuffer buffer;
     buffer.setData(body);
     buffer.open(QIODevice::ReadOnly);
     bool usable = false;
-    const bool wellFormed = readRates(&buffer, [&](const QStringRef &currency, double rate) {
+    const bool wellFormed = readRates(&buffer, [&](QStringView currency, double rate) {
         usable = usable || (isUsableRate(rate) && isKnown(currency));
     });
     return wellFormed && usable;

@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringRef>
+#include <QStringView>
 #include <QUrl>
 
 #include <chrono>
@@ -59,13 +59,13 @@ bool isUsableRate(double rate);
 /// Reads the "Cube" elements of a feed as a stream and calls apply for each
 /// one with a "currency" attribute (an absent or malformed rate reads as 0).
 /// Returns false when the document is not well-formed XML.
-bool readRates(QIODevice *device, const std::function<void(const QStringRef &currency,
+bool readRates(QIODevice *device, const std::function<void(QStringView currency,
                                                           double rate)> &apply);
 
 /// Whether a downloaded body is a rate feed worth caching: well-formed XML
 /// with at least one entry whose currency isKnown and whose rate is usable.
 bool isRateFeed(const QByteArray &body,
-                const std::function<bool(const QStringRef &currency)> &isKnown);
+                const std::function<bool(QStringView currency)> &isKnown);
 
 /// Download::error without an error, and when the network module could not
 /// be loaded; any other value is a QNetworkReply::NetworkError.

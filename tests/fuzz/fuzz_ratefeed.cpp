@@ -123,7 +123,7 @@ Expectation expect(const QByteArray &bytes)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    expectation.wellFormed = RateFeed::readRates(&buffer, [&](const QStringRef &code, double rate) {
+    expectation.wellFormed = RateFeed::readRates(&buffer, [&](QStringView code, double rate) {
         const Unit unit = fixture->category.unit(code.toString());
         if (!unit.isValid() || !RateFeed::isUsableRate(rate))
             return;
