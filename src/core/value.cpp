@@ -76,6 +76,13 @@ void createPoolKey()
     pthread_key_create(&poolKey, closePool);
 }
 
+// The key's destructor runs when a thread ends, but not for the thread that
+// ends the process: its blocks are freed with the library's statics, so
+// that no leak checker sees them lost.
+struct MainThreadPool {
+    ~MainThreadPool() { closePool(nullptr); }
+} mainThreadPool;
+
 } // namespace
 
 void *ValuePrivate::operator new(std::size_t size)
