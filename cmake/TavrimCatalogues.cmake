@@ -1,9 +1,13 @@
-# tavrim_compile_catalogue(<target> <po-file> <language> [INSTALL])
-# Compiles a gettext catalogue with msgfmt into the staged locale tree, where
-# the build tree's library finds it, and optionally installs it.
+# tavrim_compile_catalogue(<target> <po-file> <language> [INSTALL] [LOCALEDIR <dir>])
+# Compiles a gettext catalogue with msgfmt into a locale tree (by default the
+# staged one, where the build tree's library finds it), and optionally
+# installs it.
 function(tavrim_compile_catalogue target po language)
-    cmake_parse_arguments(ARG "INSTALL" "" "" ${ARGN})
-    set(dir "${TAVRIM_STAGE_DIR}/${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES")
+    cmake_parse_arguments(ARG "INSTALL" "LOCALEDIR" "" ${ARGN})
+    if(NOT ARG_LOCALEDIR)
+        set(ARG_LOCALEDIR "${TAVRIM_STAGE_DIR}/${CMAKE_INSTALL_LOCALEDIR}")
+    endif()
+    set(dir "${ARG_LOCALEDIR}/${language}/LC_MESSAGES")
     set(mo "${dir}/tavrim5.mo")
     add_custom_command(OUTPUT "${mo}"
         COMMAND ${CMAKE_COMMAND} -E make_directory "${dir}"
@@ -15,4 +19,23 @@ function(tavrim_compile_catalogue target po language)
     if(ARG_INSTALL AND TAVRIM_INSTALL)
         install(FILES "${mo}" DESTINATION "${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES")
     endif()
+endfunction()
+
+# tavrim_shipped_languages(<variable>)
+# The languages of po/LINGUAS whose catalogue po/<language>.po exists.
+function(tavrim_shipped_languages variable)
+    set(po_dir "${PROJECT_SOURCE_DIR}/po")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${po_dir}/LINGUAS")
+    file(STRINGS "${po_dir}/LINGUAS" lines)
+    set(languages "")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "#.*" "" line "${line}")
+        string(REGEX MATCHALL "[^ \t]+" words "${line}")
+        foreach(language IN LISTS words)
+            if(EXISTS "${po_dir}/${language}.po")
+                list(APPEND languages ${language})
+            endif()
+        endforeach()
+    endforeach()
+    set(${variable} ${languages} PARENT_SCOPE)
 endfunction()

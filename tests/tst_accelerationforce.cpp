@@ -49,10 +49,10 @@ private slots:
         {Attonewton, "aN", 1e-18, Plain, "attonewtons", "attonewton;attonewtons;aN", "%1 attonewtons", "%1 attonewton", "%1 attonewtons"},
         {Zeptonewton, "zN", 1e-21, Plain, "zeptonewtons", "zeptonewton;zeptonewtons;zN", "%1 zeptonewtons", "%1 zeptonewton", "%1 zeptonewtons"},
         {Yoctonewton, "yN", 1e-24, Plain, "yoctonewtons", "yoctonewton;yoctonewtons;yN", "%1 yoctonewtons", "%1 yoctonewton", "%1 yoctonewtons"},
-        {Dyne, "dyn", 0.0001, Plain, "dynes", "dyne;dynes;dyn", "%1 dynes", "%1 dyne", "%1 dynes"},
+        {Dyne, "dyn", 1e-5, Plain, "dynes", "dyne;dynes;dyn", "%1 dynes", "%1 dyne", "%1 dynes"},
         {Kilopond, "kp", 9.80665, Plain, "kiloponds", "kilogram-force;kilopond;kiloponds;kp", "%1 kiloponds", "%1 kilopond", "%1 kiloponds"},
-        {PoundForce, "lbf", 4.448222, Plain, "pound-force", "pound-force;lbf", "%1 pound-force", "%1 pound-force", "%1 pound-force"},
-        {Poundal, "pdl", 0.138255, Plain, "poundals", "poundal;poundals;pdl", "%1 poundals", "%1 poundal", "%1 poundals"},
+        {PoundForce, "lbf", 4.4482216152605, Plain, "pound-force", "pound-force;lbf", "%1 pound-force", "%1 pound-force", "%1 pound-force"},
+        {Poundal, "pdl", 0.138254954376, Plain, "poundals", "poundal;poundals;pdl", "%1 poundals", "%1 poundal", "%1 poundals"},
         });
     }
 
@@ -89,10 +89,12 @@ private slots:
         QTest::newRow("g in ft/s²") << AccelerationCategory << 1.0 << "g" << "ft/s²" << 32.17404855643044;
         QTest::newRow("10 ft/s² in m/s²") << AccelerationCategory << 10.0 << "ft/s²" << "m/s²" << 3.048;
         QTest::newRow("kp in N") << ForceCategory << 1.0 << "kp" << "N" << 9.80665;
-        QTest::newRow("kN in lbf") << ForceCategory << 1.0 << "kN" << "lbf" << 224.80892365533913;
-        QTest::newRow("lbf in pdl") << ForceCategory << 1.0 << "lbf" << "pdl" << 32.174040721854546;
-        // The dyne is 0.0001 N as the catalogue has it.
-        QTest::newRow("dyn in N") << ForceCategory << 1.0 << "dyn" << "N" << 0.0001;
+        QTest::newRow("kN in lbf") << ForceCategory << 1.0 << "kN" << "lbf" << 224.8089430997105;
+        QTest::newRow("lbf in pdl") << ForceCategory << 1.0 << "lbf" << "pdl" << 32.17404855643044;
+        // 1 dyn = 1 g·cm/s² = 1e-5 N.
+        QTest::newRow("dyn in N") << ForceCategory << 1.0 << "dyn" << "N" << 1e-5;
+        // 1e-5 is no exact double, so its reciprocal misses 100000 by an ulp.
+        QTest::newRow("N in dyn") << ForceCategory << 1.0 << "N" << "dyn" << 99999.99999999999;
         QTest::newRow("kilogram-force to the default") << ForceCategory << 2.0 << "kilogram-force" << "" << 19.6133;
     }
 

@@ -37,10 +37,10 @@ private slots:
         {SquareAttometer, "am²", 1e-36, Plain, "square attometers", "square attometer;square attometers;am²;am/-2;am^2;am2", "%1 square attometers", "%1 square attometer", "%1 square attometers"},
         {SquareZeptometer, "zm²", 1e-42, Plain, "square zeptometers", "square zeptometer;square zeptometers;zm²;zm/-2;zm^2;zm2", "%1 square zeptometers", "%1 square zeptometer", "%1 square zeptometers"},
         {SquareYoctometer, "ym²", 1e-48, Plain, "square yoctometers", "square yoctometer;square yoctometers;ym²;ym/-2;ym^2;ym2", "%1 square yoctometers", "%1 square yoctometer", "%1 square yoctometers"},
-        {Acre, "acre", 4046.86, Common, "acres", "acre;acres", "%1 acres", "%1 acre", "%1 acres"},
-        {SquareFoot, "ft²", 0.092903, Common, "square feet", "square foot;square feet;ft²;square ft;sq foot;sq ft;sq feet;feet²", "%1 square feet", "%1 square foot", "%1 square feet"},
+        {Acre, "acre", 4046.8564224, Common, "acres", "acre;acres", "%1 acres", "%1 acre", "%1 acres"},
+        {SquareFoot, "ft²", 0.09290304, Common, "square feet", "square foot;square feet;ft²;square ft;sq foot;sq ft;sq feet;feet²", "%1 square feet", "%1 square foot", "%1 square feet"},
         {SquareInch, "in²", 0.00064516, Plain, "square inches", "square inch;square inches;in²;square inch;square in;sq inches;sq inch;sq in;inch²", "%1 square inches", "%1 square inch", "%1 square inches"},
-        {SquareMile, "mi²", 2589990, Common, "square miles", "square mile;square miles;mi²;square mi;sq miles;sq mile;sq mi;mile²", "%1 square miles", "%1 square mile", "%1 square miles"},
+        {SquareMile, "mi²", 2589988.110336, Common, "square miles", "square mile;square miles;mi²;square mi;sq miles;sq mile;sq mi;mile²", "%1 square miles", "%1 square mile", "%1 square miles"},
         });
     }
 
@@ -60,10 +60,10 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<double>("expected");
 
-        // The rounded factors keep the customary ratios from being round.
-        QTest::newRow("acre in square feet") << 1.0 << "acre" << "ft²" << 43560.05726402807;
-        QTest::newRow("square foot in square inches") << 1.0 << "ft²" << "in²" << 143.999937999876;
-        QTest::newRow("square mile in square kilometers") << 1.0 << "mi²" << "km²" << 2.58999;
+        // From the exact foot and inch, the customary ratios are round.
+        QTest::newRow("acre in square feet") << 1.0 << "acre" << "ft²" << 43560.0;
+        QTest::newRow("square foot in square inches") << 1.0 << "ft²" << "in²" << 144.0;
+        QTest::newRow("square mile in square kilometers") << 1.0 << "mi²" << "km²" << 2.5899881103360003;
         QTest::newRow("square kilometer in square hectometers") << 1.0 << "km²" << "hm²" << 100.0;
         QTest::newRow("hectare in square meters") << 1.0 << "hectare" << "m²" << 10000.0;
         QTest::newRow("square meter in square centimeters") << 1.0 << "m2" << "cm2" << 10000.0;

@@ -133,7 +133,7 @@ private slots:
         QVERIFY(Value(1, QStringLiteral("km")).convertTo(QStringLiteral("kg")).isNull());
         QVERIFY(Value(1, QStringLiteral("km")).convertTo(Converter().unit(Kilogram)).isNull());
         TAVRIM_COMPARE_EXACT(Value(1, QStringLiteral("kN")).convertTo(QStringLiteral("kg")).number(),
-                             101.937);
+                             101.97162129779284);
     }
 
     // Categories whose names no other category shares.

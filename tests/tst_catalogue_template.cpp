@@ -8,6 +8,9 @@
 #include <Tavrim/converter.h>
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <QtTest>
@@ -131,6 +134,66 @@ private slots:
                  qPrintable(QStringLiteral("not in the template: ") + missing.join(QLatin1String(", ")) + hint));
         QVERIFY2(unused.isEmpty(),
                  qPrintable(QStringLiteral("unused in the template: ") + unused.join(QLatin1String(", ")) + hint));
+    }
+
+    // Comments, flags and header are the generator's too: the committed
+    // template is what it writes, the creation date aside, which it keeps
+    // while nothing else changes.
+    void templateIsTheGeneratorsOutput()
+    {
+        QTemporaryDir scratch;
+        const QString written = scratch.filePath(QStringLiteral("tavrim5.pot"));
+        QVERIFY(QFile::copy(QStringLiteral(TAVRIM_SOURCE_DIR "/po/tavrim5.pot"), written));
+        QFile::setPermissions(written, QFile::ReadOwner | QFile::WriteOwner);
+        QProcess generator;
+        generator.start(QStringLiteral(TAVRIM_POT_TOOL),
+                        {QStringLiteral("--version"), QStringLiteral(TAVRIM_VERSION),
+                         QStringLiteral("--bug-address"), QStringLiteral(TAVRIM_BUG_ADDRESS),
+                         written});
+        QVERIFY(generator.waitForFinished(60000));
+        QCOMPARE(generator.exitCode(), 0);
+        QVERIFY2(generator.readAllStandardOutput().contains("unchanged"),
+                 "po/tavrim5.pot is out of date; regenerate with: cmake --build <build> --target pot");
+    }
+
+    void templateTellsTranslatorsWhatTheyNeed()
+    {
+        QFile file(QStringLiteral(TAVRIM_SOURCE_DIR "/po/tavrim5.pot"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pot = file.readAll();
+        const QByteArray header = pot.left(pot.indexOf("\n\n"));
+        for (const char *field : {"\"POT-Creation-Date: 2", "\"Report-Msgid-Bugs-To: ",
+                                  "\"Plural-Forms: nplurals=INTEGER; plural=EXPRESSION;\\n\"",
+                                  "\"Content-Type: text/plain; charset=UTF-8\\n\""})
+            QVERIFY2(header.contains(field), field);
+        // msginit copies the header's comment into every new catalogue.
+        QVERIFY(!header.toLower().contains("do not edit"));
+
+        int placeholders = 0;
+        int synonyms = 0;
+        const QStringList entries =
+            QString::fromUtf8(pot.mid(header.size())).split(QStringLiteral("\n\n"), Qt::SkipEmptyParts);
+        const QRegularExpression placeholder(QStringLiteral("msgid(_plural)? \"[^\n]*%[0-9]"));
+        for (const QString &text : entries) {
+            const QByteArray entry = text.toUtf8();
+            const bool hasPlaceholder = placeholder.match(text).hasMatch();
+            const bool isSynonyms = entry.contains("unit synonyms for matching user input\"");
+            const bool commented = entry.startsWith("#. ") || entry.contains("\n#. ");
+            if (hasPlaceholder) {
+                ++placeholders;
+                QVERIFY2(entry.contains("#, qt-format\n") && commented, entry.constData());
+            } else {
+                QVERIFY2(!entry.contains("qt-format"), entry.constData());
+            }
+            if (isSynonyms) {
+                ++synonyms;
+                QVERIFY2(commented, entry.constData());
+            }
+            if (entry.contains("msgctxt \"amount in units (real)\""))
+                QVERIFY2(entry.contains("fractional, large and explicitly formatted"),
+                         entry.constData());
+        }
+        QVERIFY(placeholders > 0 && synonyms > 0);
     }
 };
 

@@ -54,20 +54,20 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("three words") << QStringList{"12", "km", "mi"} << "7.45647 miles\n";
-        QTest::newRow("amount with unit") << QStringList{"12 km", "mi"} << "7.45647 miles\n";
-        QTest::newRow("no blank") << QStringList{"12km", "mi"} << "7.45647 miles\n";
+        QTest::newRow("three words") << QStringList{"12", "km", "mi"} << "7.45645 miles\n";
+        QTest::newRow("amount with unit") << QStringList{"12 km", "mi"} << "7.45645 miles\n";
+        QTest::newRow("no blank") << QStringList{"12km", "mi"} << "7.45645 miles\n";
         QTest::newRow("to the default unit") << QStringList{"12", "km"} << "12000 meters\n";
         QTest::newRow("singular") << QStringList{"1000", "m", "km"} << "1 kilometer\n";
         QTest::newRow("negative") << QStringList{"-40", "km", "m"} << "-40000 meters\n";
         QTest::newRow("exponent") << QStringList{"1.5e3", "m", "km"} << "1.5 kilometers\n";
-        QTest::newRow("symbol") << QStringList{"--symbol", "12", "km", "mi"} << "7.45647 mi\n";
+        QTest::newRow("symbol") << QStringList{"--symbol", "12", "km", "mi"} << "7.45645 mi\n";
         QTest::newRow("precision") << QStringList{"12", "km", "mi", "--precision", "2"}
                                    << "7.5 miles\n";
         QTest::newRow("format f") << QStringList{"--format=f", "--precision=3", "12", "km", "mi"}
                                   << "7.456 miles\n";
         QTest::newRow("format e") << QStringList{"--format", "e", "12", "km", "mi"}
-                                  << "7.456473e+00 miles\n";
+                                  << "7.456454e+00 miles\n";
         QTest::newRow("unit with blanks") << QStringList{"2", "nautical miles", "km"}
                                           << "3.704 kilometers\n";
         QTest::newRow("after --") << QStringList{"--", "-1", "km", "m"} << "-1000 meters\n";
@@ -194,9 +194,9 @@ private slots:
         const Run run = tavrim({QStringLiteral("--json"), QStringLiteral("10 km"), QStringLiteral("mi")});
         QCOMPARE(run.code, 0);
         const QJsonObject result = QJsonDocument::fromJson(run.out.toUtf8()).object();
-        QCOMPARE(result.value(QLatin1String("number")).toDouble(), 6.213727366498068);
+        QCOMPARE(result.value(QLatin1String("number")).toDouble(), 6.2137119223733395);
         QCOMPARE(result.value(QLatin1String("unit")).toString(), QStringLiteral("mi"));
-        QCOMPARE(result.value(QLatin1String("text")).toString(), QStringLiteral("6.21373 miles"));
+        QCOMPARE(result.value(QLatin1String("text")).toString(), QStringLiteral("6.21371 miles"));
     }
 
     void rates()

@@ -92,7 +92,7 @@ private slots:
     {
         const Converter converter;
         const Value km(10, QStringLiteral("km"));
-        TAVRIM_COMPARE_EXACT(converter.convert(km, QStringLiteral("mi")).number(), 6.213727366498068);
+        TAVRIM_COMPARE_EXACT(converter.convert(km, QStringLiteral("mi")).number(), 6.2137119223733395);
         QCOMPARE(converter.convert(km, Mile).unit().id(), Mile);
         QCOMPARE(converter.convert(km, converter.unit(Mile)).unit().id(), Mile);
         QCOMPARE(converter.convert(km, QString()).unit().id(), Meter);

@@ -20,11 +20,11 @@ private slots:
         {KilogramPerLiter, "kg/l", 1000, Common, "kilograms per liter", "kilogram per liter;kilograms per liter;kg/l", "%1 kilograms per liter", "%1 kilogram per liter", "%1 kilograms per liter"},
         {GramPerLiter, "g/l", 1, Plain, "grams per liter", "gram per liter;grams per liter;g/l", "%1 grams per liter", "%1 gram per liter", "%1 grams per liter"},
         {GramPerMilliliter, "g/ml", 1000, Plain, "grams per milliliter", "gram per milliliter;grams per milliliter;g/ml", "%1 grams per milliliter", "%1 gram per milliliter", "%1 grams per milliliter"},
-        {OuncePerCubicInch, "oz/in³", 1729.99404, Plain, "ounces per cubic inch", "ounce per cubic inch;ounces per cubic inch;oz/in³", "%1 ounces per cubic inch", "%1 ounce per cubic inch", "%1 ounces per cubic inch"},
-        {OuncePerCubicFoot, "oz/ft³", 1.00115396, Common, "ounces per cubic foot", "ounce per cubic foot;ounces per cubic foot;oz/ft³", "%1 ounces per cubic foot", "%1 ounce per cubic foot", "%1 ounces per cubic foot"},
-        {PoundPerCubicInch, "lb/in³", 27679.9047, Plain, "pounds per cubic inch", "pound per cubic inch;pounds per cubic inch;lb/in³", "%1 pounds per cubic inch", "%1 pound per cubic inch", "%1 pounds per cubic inch"},
-        {PoundPerCubicFoot, "lb/ft³", 16.0184634, Plain, "pounds per cubic foot", "pound per cubic foot;pounds per cubic foot;lb/ft³", "%1 pounds per cubic foot", "%1 pound per cubic foot", "%1 pounds per cubic foot"},
-        {PoundPerCubicYard, "lb/yd³", 0.593276421, Plain, "pounds per cubic yard", "pound per cubic yard;pounds per cubic yard;lb/yd³", "%1 pounds per cubic yard", "%1 pound per cubic yard", "%1 pounds per cubic yard"},
+        {OuncePerCubicInch, "oz/in³", 0.028349523125 / 1.6387064e-5, Plain, "ounces per cubic inch", "ounce per cubic inch;ounces per cubic inch;oz/in³", "%1 ounces per cubic inch", "%1 ounce per cubic inch", "%1 ounces per cubic inch"},
+        {OuncePerCubicFoot, "oz/ft³", 0.028349523125 / 0.028316846592, Common, "ounces per cubic foot", "ounce per cubic foot;ounces per cubic foot;oz/ft³", "%1 ounces per cubic foot", "%1 ounce per cubic foot", "%1 ounces per cubic foot"},
+        {PoundPerCubicInch, "lb/in³", 0.45359237 / 1.6387064e-5, Plain, "pounds per cubic inch", "pound per cubic inch;pounds per cubic inch;lb/in³", "%1 pounds per cubic inch", "%1 pound per cubic inch", "%1 pounds per cubic inch"},
+        {PoundPerCubicFoot, "lb/ft³", 0.45359237 / 0.028316846592, Plain, "pounds per cubic foot", "pound per cubic foot;pounds per cubic foot;lb/ft³", "%1 pounds per cubic foot", "%1 pound per cubic foot", "%1 pounds per cubic foot"},
+        {PoundPerCubicYard, "lb/yd³", 0.45359237 / 0.764554857984, Plain, "pounds per cubic yard", "pound per cubic yard;pounds per cubic yard;lb/yd³", "%1 pounds per cubic yard", "%1 pound per cubic yard", "%1 pounds per cubic yard"},
         });
     }
 
@@ -46,10 +46,9 @@ private slots:
         QTest::newRow("kg/l in kg/m³") << 1.0 << "kg/l" << "kg/m³" << 1000.0;
         QTest::newRow("g/ml in kg/l") << 1.0 << "g/ml" << "kg/l" << 1.0;
         QTest::newRow("g/l in kg/m³") << 1.0 << "g/l" << "kg/m³" << 1.0;
-        QTest::newRow("water in lb/ft³") << 1000.0 << "kg/m³" << "lb/ft³" << 62.42796047466075;
-        // The two rounded factors are not in the exact ratio of 16.
-        QTest::newRow("lb/in³ in oz/in³") << 1.0 << "lb/in³" << "oz/in³" << 16.0000000346822;
-        QTest::newRow("to the default") << 2.0 << "lb/yd³" << "" << 1.186552842;
+        QTest::newRow("water in lb/ft³") << 1000.0 << "kg/m³" << "lb/ft³" << 62.427960576144606;
+        QTest::newRow("lb/in³ in oz/in³") << 1.0 << "lb/in³" << "oz/in³" << 16.0;
+        QTest::newRow("to the default") << 2.0 << "lb/yd³" << "" << 1.1865528425155658;
     }
 
     void conversions()

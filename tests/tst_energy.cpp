@@ -52,12 +52,12 @@ private slots:
         {Zeptojoule, "zJ", 1e-21, Plain, "zeptojoules", "zeptojoule;zeptojoules;zJ", "%1 zeptojoules", "%1 zeptojoule", "%1 zeptojoules"},
         {Yoctojoule, "yJ", 1e-24, Plain, "yoctojoules", "yoctojoule;yoctojoules;yJ", "%1 yoctojoules", "%1 yoctojoule", "%1 yoctojoules"},
         {GuidelineDailyAmount, "GDA", 8373600, Common, "guideline daily amount", "guideline daily amount;guideline daily amount;GDA", "%1 guideline daily amount", "%1 guideline daily amount", "%1 guideline daily amount"},
-        {Electronvolt, "eV", 1.60218e-19, Plain, "electronvolts", "electronvolt;electronvolts;eV", "%1 electronvolts", "%1 electronvolt", "%1 electronvolts"},
-        {JoulePerMole, "J/mol", 1.66054238581e-24, Plain, "joule per mole", "joule per mole;joulepermole;joulemol;jmol;j/mol", "%1 joules per mole", "%1 joule per mole", "%1 joules per mole"},
-        {KilojoulePerMole, "kJ/mol", 1.66054238581e-21, Plain, "kilojoule per mole", "kilojoule per mole;kilojoulepermole;kilojoule per mole;kilojoulemol;kjmol;kj/mol", "%1 kilojoules per mole", "%1 kilojoule per mole", "%1 kilojoules per mole"},
-        {Rydberg, "Ry", 2.17987e-18, Plain, "rydbergs", "rydberg;rydbergs;Ry", "%1 rydbergs", "%1 rydberg", "%1 rydbergs"},
+        {Electronvolt, "eV", 1.602176634e-19, Plain, "electronvolts", "electronvolt;electronvolts;eV", "%1 electronvolts", "%1 electronvolt", "%1 electronvolts"},
+        {JoulePerMole, "J/mol", 1 / 6.02214076e23, Plain, "joule per mole", "joule per mole;joulepermole;joulemol;jmol;j/mol", "%1 joules per mole", "%1 joule per mole", "%1 joules per mole"},
+        {KilojoulePerMole, "kJ/mol", 1e3 / 6.02214076e23, Plain, "kilojoule per mole", "kilojoule per mole;kilojoulepermole;kilojoule per mole;kilojoulemol;kjmol;kj/mol", "%1 kilojoules per mole", "%1 kilojoule per mole", "%1 kilojoules per mole"},
+        {Rydberg, "Ry", 2.1798723611035e-18, Plain, "rydbergs", "rydberg;rydbergs;Ry", "%1 rydbergs", "%1 rydberg", "%1 rydbergs"},
         {Kilocalorie, "kcal", 4186.8, Common, "kilocalories", "kilocalorie;kilocalories;kcal", "%1 kilocalories", "%1 kilocalorie", "%1 kilocalories"},
-        {BritishThermalUnit, "BTU", 1055.05585, Common, "British Thermal Unit", "Btu;BTU;Btus;BTUs", "%1 BTU", "%1 BTU", "%1 BTU"},
+        {BritishThermalUnit, "BTU", 1055.05585262, Common, "British Thermal Unit", "Btu;BTU;Btus;BTUs", "%1 BTU", "%1 BTU", "%1 BTU"},
         {Erg, "Erg", 1e-7, Common, "ergs", "Erg;erg;Ergs;ergs", "%1 ergs", "%1 erg", "%1 erg"},
         {PhotonWavelength, "nm", 1, Plain, "photon wavelength in nanometers", "nm;photon wavelength", "%1 nanometers", "%1 nanometer", "%1 nanometers", false},
         });
@@ -80,9 +80,9 @@ private slots:
         QTest::addColumn<double>("nanometers");
         QTest::addColumn<double>("joules");
 
-        // E = hc / (λ × 1e-9), with hc = 1.9864455003959036e-25 J m.
-        QTest::newRow("500 nm") << 500.0 << 3.9728910007918066e-19;
-        QTest::newRow("1 m, which is hc itself") << 1e9 << 1.9864455003959036e-25;
+        // E = hc / (λ × 1e-9), with hc = 1.9864458571489286e-25 J m.
+        QTest::newRow("500 nm") << 500.0 << 3.9728917142978567e-19;
+        QTest::newRow("1 m, which is hc itself") << 1e9 << 1.9864458571489286e-25;
         QTest::newRow("zero wavelength") << 0.0 << std::numeric_limits<double>::infinity();
     }
 
@@ -100,8 +100,8 @@ private slots:
         QTest::addColumn<double>("nanometers");
 
         // λ = (hc / E) / 1e-9: a division, so not the inverse of toDefault to the bit.
-        QTest::newRow("back from 500 nm") << 3.9728910007918066e-19 << 500.00000000000006;
-        QTest::newRow("1e-19 J, divided by 1e-9") << 1e-19 << 1986.4455003959035;
+        QTest::newRow("back from 500 nm") << 3.9728917142978567e-19 << 500.00000000000006;
+        QTest::newRow("1e-19 J, divided by 1e-9") << 1e-19 << 1986.4458571489286;
         QTest::newRow("zero energy") << 0.0 << std::numeric_limits<double>::infinity();
     }
 
@@ -120,14 +120,14 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<double>("expected");
 
-        QTest::newRow("500 nm photon in J") << 500.0 << "nm" << "J" << 3.9728910007918066e-19;
-        QTest::newRow("500 nm photon in eV") << 500.0 << "photon wavelength" << "eV" << 2.4796783137923373;
-        QTest::newRow("1 eV as photon") << 1.0 << "eV" << "nm" << 1239.8391568961688;
+        QTest::newRow("500 nm photon in J") << 500.0 << "nm" << "J" << 3.9728917142978567e-19;
+        QTest::newRow("500 nm photon in eV") << 500.0 << "photon wavelength" << "eV" << 2.479683968664005;
+        QTest::newRow("1 eV as photon") << 1.0 << "eV" << "nm" << 1239.8419843320025;
         QTest::newRow("0 J as photon") << 0.0 << "J" << "nm" << std::numeric_limits<double>::infinity();
         QTest::newRow("GDA in kcal") << 1.0 << "GDA" << "kcal" << 2000.0;
         QTest::newRow("kcal in kJ") << 1.0 << "kcal" << "kJ" << 4.1868;
-        QTest::newRow("kJ/mol in eV") << 1.0 << "kj/mol" << "eV" << 0.010364268595351334;
-        QTest::newRow("BTU in J") << 1.0 << "BTU" << "J" << 1055.05585;
+        QTest::newRow("kJ/mol in eV") << 1.0 << "kj/mol" << "eV" << 0.010364269656262174;
+        QTest::newRow("BTU in J") << 1.0 << "BTU" << "J" << 1055.05585262;
         QTest::newRow("to the default") << 2.5 << "kJ" << "" << 2500.0;
     }
 
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(converter.unit(QStringLiteral("nm")).id(), Nanometer);
         QCOMPARE(converter.unit(PhotonWavelength).categoryId(), EnergyCategory);
         TAVRIM_COMPARE_EXACT(Value(500, PhotonWavelength).convertTo(QStringLiteral("J")).number(),
-                             3.9728910007918066e-19);
+                             3.9728917142978567e-19);
     }
 };
 

@@ -19,8 +19,8 @@ private slots:
         // conversions below.
         verifyCategory(FuelEfficiencyCategory, {
         {LiterPer100Kilometers, "l/100 km", 1, Default, "liters per 100 kilometers", "liters per 100 kilometers;liters per 100 kilometers;l/100 km;L/100 km", "%1 liters per 100 kilometers", "%1 liters per 100 kilometers", "%1 liters per 100 kilometers"},
-        {MilePerUsGallon, "mpg", 235.215, Common, "miles per US gallon", "mile per US gallon;miles per US gallon;mpg", "%1 miles per US gallon", "%1 mile per US gallon", "%1 miles per US gallon", false},
-        {MilePerImperialGallon, "mpg (imperial)", 282.481, Common, "miles per imperial gallon", "mile per imperial gallon;miles per imperial gallon;mpg (imperial);imp mpg;mpg (imp)", "%1 miles per imperial gallon", "%1 mile per imperial gallon", "%1 miles per imperial gallon", false},
+        {MilePerUsGallon, "mpg", 100 * 3.785411784 / 1.609344, Common, "miles per US gallon", "mile per US gallon;miles per US gallon;mpg", "%1 miles per US gallon", "%1 mile per US gallon", "%1 miles per US gallon", false},
+        {MilePerImperialGallon, "mpg (imperial)", 100 * 4.54609 / 1.609344, Common, "miles per imperial gallon", "mile per imperial gallon;miles per imperial gallon;mpg (imperial);imp mpg;mpg (imp)", "%1 miles per imperial gallon", "%1 mile per imperial gallon", "%1 miles per imperial gallon", false},
         {KilometerPerLiter, "kmpl", 100, Common, "kilometers per liter", "kilometer per liter;kilometers per liter;kmpl;km/l", "%1 kilometers per liter", "%1 kilometer per liter", "%1 kilometers per liter", false},
         });
     }
@@ -41,17 +41,17 @@ private slots:
         QTest::addColumn<double>("expected");
 
         // One of each reciprocal unit gives its constant.
-        QTest::newRow("1 mpg") << 1.0 << "mpg" << "l/100 km" << 235.215;
-        QTest::newRow("1 mpg (imperial)") << 1.0 << "mpg (imperial)" << "l/100 km" << 282.481;
+        QTest::newRow("1 mpg") << 1.0 << "mpg" << "l/100 km" << 235.2145833333333;
+        QTest::newRow("1 mpg (imperial)") << 1.0 << "mpg (imperial)" << "l/100 km" << 282.48093633182214;
         QTest::newRow("1 kmpl") << 1.0 << "kmpl" << "l/100 km" << 100.0;
-        QTest::newRow("10 mpg") << 10.0 << "mpg" << "l/100 km" << 23.5215;
-        QTest::newRow("45 mpg") << 45.0 << "mpg" << "l/100 km" << 5.227;
-        QTest::newRow("5 l/100 km in mpg") << 5.0 << "l/100 km" << "mpg" << 47.043;
+        QTest::newRow("10 mpg") << 10.0 << "mpg" << "l/100 km" << 23.52145833333333;
+        QTest::newRow("45 mpg") << 45.0 << "mpg" << "l/100 km" << 5.2269907407407405;
+        QTest::newRow("5 l/100 km in mpg") << 5.0 << "l/100 km" << "mpg" << 47.04291666666666;
         QTest::newRow("4 l/100 km in kmpl") << 4.0 << "l/100 km" << "kmpl" << 25.0;
         // Between two reciprocal units, through liters per 100 km.
-        QTest::newRow("20 kmpl in mpg") << 20.0 << "kmpl" << "mpg" << 47.043;
-        QTest::newRow("30 mpg in mpg (imperial)") << 30.0 << "mpg" << "mpg (imperial)" << 36.0284420636439;
-        QTest::newRow("45 mpg in mpg (imperial)") << 45.0 << "mpg" << "mpg (imperial)" << 54.04266309546585;
+        QTest::newRow("20 kmpl in mpg") << 20.0 << "kmpl" << "mpg" << 47.04291666666666;
+        QTest::newRow("30 mpg in mpg (imperial)") << 30.0 << "mpg" << "mpg (imperial)" << 36.02849776514565;
+        QTest::newRow("45 mpg in mpg (imperial)") << 45.0 << "mpg" << "mpg (imperial)" << 54.04274664771847;
         // No guard against zero.
         QTest::newRow("0 mpg") << 0.0 << "mpg" << "l/100 km" << qInf();
         QTest::newRow("0 l/100 km in mpg") << 0.0 << "l/100 km" << "mpg" << qInf();

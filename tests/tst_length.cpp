@@ -42,11 +42,11 @@ private slots:
         {Thou, "thou", 2.54e-5, Plain, "thousandths of an inch", "thou;mil;point;thousandth of an inch;thousandths of an inch", "%1 thousandths of an inch", "%1 thousandth of an inch", "%1 thousandths of an inch"},
         {Foot, "ft", 0.3048, Common, "feet", "foot;feet;ft", "%1 feet", "%1 foot", "%1 feet"},
         {Yard, "yd", 0.9144, Common, "yards", "yard;yards;yd", "%1 yards", "%1 yard", "%1 yards"},
-        {Mile, "mi", 1609.34, Common, "miles", "mile;miles;mi", "%1 miles", "%1 mile", "%1 miles"},
+        {Mile, "mi", 1609.344, Common, "miles", "mile;miles;mi", "%1 miles", "%1 mile", "%1 miles"},
         {NauticalMile, "nmi", 1852, Plain, "nautical miles", "nautical mile;nautical miles;nmi", "%1 nautical miles", "%1 nautical mile", "%1 nautical miles"},
-        {LightYear, "ly", 9.46073e15, Plain, "light-years", "light-year;light-years;ly;lightyear;lightyears", "%1 light-years", "%1 light-year", "%1 light-years"},
-        {Parsec, "pc", 3.08568e16, Plain, "parsecs", "parsec;parsecs;pc", "%1 parsecs", "%1 parsec", "%1 parsecs"},
-        {AstronomicalUnit, "au", 1.49598e11, Plain, "astronomical units", "astronomical unit;astronomical units;au", "%1 astronomical units", "%1 astronomical unit", "%1 astronomical units"},
+        {LightYear, "ly", 9460730472580800, Plain, "light-years", "light-year;light-years;ly;lightyear;lightyears", "%1 light-years", "%1 light-year", "%1 light-years"},
+        {Parsec, "pc", 3.0856775814913673e16, Plain, "parsecs", "parsec;parsecs;pc", "%1 parsecs", "%1 parsec", "%1 parsecs"},
+        {AstronomicalUnit, "au", 149597870700, Plain, "astronomical units", "astronomical unit;astronomical units;au", "%1 astronomical units", "%1 astronomical unit", "%1 astronomical units"},
         });
     }
 
@@ -66,16 +66,16 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<double>("expected");
 
-        QTest::newRow("mile in meters") << 1.0 << "mi" << "m" << 1609.34;
-        QTest::newRow("mile in feet (rounded mile)") << 1.0 << "mi" << "ft" << 5279.98687664042;
-        QTest::newRow("10 km in miles") << 10.0 << "km" << "mi" << 6.213727366498068;
+        QTest::newRow("mile in meters") << 1.0 << "mi" << "m" << 1609.344;
+        QTest::newRow("mile in feet") << 1.0 << "mi" << "ft" << 5280.0;
+        QTest::newRow("10 km in miles") << 10.0 << "km" << "mi" << 6.2137119223733395;
         QTest::newRow("foot in inches") << 1.0 << "ft" << "in" << 12.000000000000002;
         QTest::newRow("yard in feet") << 1.0 << "yd" << "ft" << 3.0;
         // Factors are the decimal constants as doubles, so ratios need not be round.
         QTest::newRow("inch in thou") << 1.0 << "in" << "mil" << 999.9999999999999;
         QTest::newRow("nautical mile in meters") << 1.0 << "nmi" << "m" << 1852.0;
         QTest::newRow("Ångström in nanometers") << 1.0 << "Å" << "nm" << 0.09999999999999999;
-        QTest::newRow("parsec in light-years") << 1.0 << "pc" << "ly" << 3.08568e16 / 9.46073e15;
+        QTest::newRow("parsec in light-years") << 1.0 << "pc" << "ly" << 3.2615637771674333;
         QTest::newRow("to the default") << 2.5 << "km" << "" << 2500.0;
     }
 

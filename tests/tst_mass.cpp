@@ -40,11 +40,11 @@ private slots:
         {Yoctogram, "yg", 1e-24, Plain, "yoctograms", "yoctogram;yoctograms;yg", "%1 yoctograms", "%1 yoctogram", "%1 yoctograms"},
         {Ton, "t", 1e6, Common, "tons", "ton;tons;t;tonne;tonnes", "%1 tons", "%1 ton", "%1 tons"},
         {Carat, "CD", 0.2, Plain, "carats", "carat;carats;CD;ct", "%1 carats", "%1 carat", "%1 carats"},
-        {Pound, "lb", 453.592, Common, "pounds", "pound;pounds;lb;lbs", "%1 pounds", "%1 pound", "%1 pounds"},
-        {Ounce, "oz", 28.3495, Common, "ounces", "ounce;ounces;oz", "%1 ounces", "%1 ounce", "%1 ounces"},
-        {TroyOunce, "t oz", 31.1035, Plain, "troy ounces", "troy ounce;troy ounces;t oz", "%1 troy ounces", "%1 troy ounce", "%1 troy ounces"},
-        {MassNewton, "N", 101.937, Plain, "newtons", "newton;newtons;N", "%1 newtons", "%1 newton", "%1 newtons"},
-        {MassKilonewton, "kN", 101937, Plain, "kilonewton", "kilonewton;kilonewton;kN", "%1 kilonewton", "%1 kilonewton", "%1 kilonewton"},
+        {Pound, "lb", 453.59237, Common, "pounds", "pound;pounds;lb;lbs", "%1 pounds", "%1 pound", "%1 pounds"},
+        {Ounce, "oz", 28.349523125, Common, "ounces", "ounce;ounces;oz", "%1 ounces", "%1 ounce", "%1 ounces"},
+        {TroyOunce, "t oz", 31.1034768, Plain, "troy ounces", "troy ounce;troy ounces;t oz", "%1 troy ounces", "%1 troy ounce", "%1 troy ounces"},
+        {MassNewton, "N", 1e3 / 9.80665, Plain, "newtons", "newton;newtons;N", "%1 newtons", "%1 newton", "%1 newtons"},
+        {MassKilonewton, "kN", 1e6 / 9.80665, Plain, "kilonewton", "kilonewton;kilonewton;kN", "%1 kilonewton", "%1 kilonewton", "%1 kilonewton"},
         {Stone, "st", 6350.29318, Plain, "stone", "stone;st", "%1 stone", "%1 stone", "%1 stone"},
         });
     }
@@ -77,11 +77,11 @@ private slots:
         QTest::newRow("ton in kilograms") << 1.0 << "t" << "kg" << 1000.0;
         QTest::newRow("gram to the default") << 1.0 << "g" << "" << 0.001;
         QTest::newRow("ton to the default") << 2.5 << "tonnes" << "" << 2500.0;
-        QTest::newRow("pound in kilograms") << 1.0 << "lb" << "kg" << 0.453592;
-        QTest::newRow("kilogram in pounds") << 1.0 << "kg" << "lb" << 2.2046244201837775;
+        QTest::newRow("pound in kilograms") << 1.0 << "lb" << "kg" << 0.45359237;
+        QTest::newRow("kilogram in pounds") << 1.0 << "kg" << "lb" << 2.2046226218487757;
         QTest::newRow("pound in ounces") << 1.0 << "lb" << "oz" << 16.0;
-        QTest::newRow("stone in pounds") << 1.0 << "st" << "lb" << 14.000011419954497;
-        QTest::newRow("kilogram in newtons") << 1.0 << "kg" << "N" << 9.809980674338071;
+        QTest::newRow("stone in pounds") << 1.0 << "st" << "lb" << 13.999999999999998;
+        QTest::newRow("kilogram in newtons") << 1.0 << "kg" << "N" << 9.80665;
         QTest::newRow("kilonewton in newtons") << 1.0 << "kN" << "N" << 1000.0;
         QTest::newRow("carat in milligrams") << 1.0 << "ct" << "mg" << 200.0;
     }

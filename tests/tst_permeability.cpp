@@ -18,7 +18,7 @@ private slots:
         verifyCategory(PermeabilityCategory, {
         {Darcy, "Darcy", 1, Default, "Darcy", "Darcy;Darcys;Dar;Darc", "%1 Darcy", "%1 Darcy", "%1 Darcys"},
         {MilliDarcy, "mDarcy", 0.001, Common, "Milli-Darcy", "Milli-Darcy;MilliDarcy;MilliDar;mDarcy;mDar;mDarc", "%1 Milli-Darcy", "%1 Milli-Darcy", "%1 Milli-Darcys"},
-        {PermeabilitySquareMicrometer, "µm²", 0.9869233, Common, "squaremicrometers", "Permeability;Pµm²;PSquare µm;squaremicrometers;Pµm^2", "%1 micrometers²", "%1 micrometer²", "%1 micrometers²"},
+        {PermeabilitySquareMicrometer, "µm²", 1.01325, Common, "squaremicrometers", "Permeability;Pµm²;PSquare µm;squaremicrometers;Pµm^2", "%1 micrometers²", "%1 micrometer²", "%1 micrometers²"},
         });
     }
 
@@ -44,11 +44,11 @@ private slots:
         QTest::newRow("250 mDarcy in Darcy") << 250.0 << int(MilliDarcy) << int(Darcy) << 0.25;
         QTest::newRow("Darcy in mDarcy") << 1.0 << int(Darcy) << int(MilliDarcy) << 1000.0;
         QTest::newRow("square-micrometer unit in Darcy")
-            << 1.0 << int(PermeabilitySquareMicrometer) << int(Darcy) << 0.9869233;
+            << 1.0 << int(PermeabilitySquareMicrometer) << int(Darcy) << 1.01325;
         QTest::newRow("Darcy in square-micrometer units")
-            << 1.0 << int(Darcy) << int(PermeabilitySquareMicrometer) << 1.0132499658281449;
+            << 1.0 << int(Darcy) << int(PermeabilitySquareMicrometer) << 0.9869232667160128;
         QTest::newRow("square-micrometer unit in mDarcy")
-            << 1.0 << int(PermeabilitySquareMicrometer) << int(MilliDarcy) << 986.9232999999999;
+            << 1.0 << int(PermeabilitySquareMicrometer) << int(MilliDarcy) << 1013.25;
     }
 
     void conversions()

@@ -52,7 +52,7 @@ private slots:
         {Attowatt, "aW", 1e-18, Plain, "attowatts", "attowatt;attowatts;aW", "%1 attowatts", "%1 attowatt", "%1 attowatts"},
         {Zeptowatt, "zW", 1e-21, Plain, "zeptowatts", "zeptowatt;zeptowatts;zW", "%1 zeptowatts", "%1 zeptowatt", "%1 zeptowatts"},
         {Yoctowatt, "yW", 1e-24, Plain, "yoctowatts", "yoctowatt;yoctowatts;yW", "%1 yoctowatts", "%1 yoctowatt", "%1 yoctowatts"},
-        {Horsepower, "hp", 735.499, Common, "horsepowers", "horsepower;horsepowers;hp", "%1 horsepowers", "%1 horsepower", "%1 horsepowers"},
+        {Horsepower, "hp", 735.49875, Common, "horsepowers", "horsepower;horsepowers;hp", "%1 horsepowers", "%1 horsepower", "%1 horsepowers"},
         {DecibelKilowatt, "dBk", 1000, Plain, "decibel kilowatts", "dBk;dBkW;dB(kW)", "%1 decibel kilowatts", "%1 decibel kilowatt", "%1 decibel kilowatts", false},
         {DecibelWatt, "dBW", 1, Plain, "decibel watts", "dBW;dB(W)", "%1 decibel watts", "%1 decibel watt", "%1 decibel watts", false},
         {DecibelMilliwatt, "dBm", 0.001, Common, "decibel milliwatts", "dBm;dBmW;dB(mW)", "%1 decibel milliwatts", "%1 decibel milliwatt", "%1 decibel milliwatts", false},
@@ -112,8 +112,8 @@ private slots:
         QTest::newRow("1 mW in dBµW") << 1.0 << "mW" << "dBµW" << 29.999999999999996;
         QTest::newRow("0.5 W in dBm") << 0.5 << "W" << "dBm" << 26.989700043360184;
         QTest::newRow("0 dBW in dBm, through 1 W") << 0.0 << "dBW" << "dBm" << 29.999999999999996;
-        QTest::newRow("1 hp in W") << 1.0 << "hp" << "W" << 735.499;
-        QTest::newRow("1 kW in hp") << 1.0 << "kW" << "hp" << 1.3596211551613258;
+        QTest::newRow("1 hp in W") << 1.0 << "hp" << "W" << 735.49875;
+        QTest::newRow("1 kW in hp") << 1.0 << "kW" << "hp" << 1.3596216173039044;
         QTest::newRow("0 W in dBk") << 0.0 << "W" << "dBk" << -infinity;
         QTest::newRow("0 W in dBW") << 0.0 << "W" << "dBW" << -infinity;
         QTest::newRow("0 W in dBm") << 0.0 << "W" << "dBm" << -infinity;

@@ -40,12 +40,12 @@ private slots:
         {Bar, "bar", 100000, Common, "bars", "bar;bars;bar", "%1 bars", "%1 bar", "%1 bars"},
         {Millibar, "mbar", 100, Plain, "millibars", "millibar;millibars;mbar;mb", "%1 millibars", "%1 millibar", "%1 millibars"},
         {Decibar, "dbar", 10000, Plain, "decibars", "decibar;decibars;dbar", "%1 decibars", "%1 decibar", "%1 decibars"},
-        {Torr, "Torr", 133.322, Plain, "Torr", "Torr", "%1 torr", "%1 torr", "%1 torr"},
+        {Torr, "Torr", 101325.0 / 760, Plain, "Torr", "Torr", "%1 torr", "%1 torr", "%1 torr"},
         {TechnicalAtmosphere, "at", 98066.5, Plain, "technical atmospheres", "technical atmosphere;technical atmospheres;at", "%1 technical atmospheres", "%1 technical atmosphere", "%1 technical atmospheres"},
         {Atmosphere, "atm", 101325, Common, "atmospheres", "atmosphere;atmospheres;atm", "%1 atmospheres", "%1 atmosphere", "%1 atmospheres"},
-        {PoundForcePerSquareInch, "psi", 6894.76, Common, "pound-force per square inch", "pound-force per square inch;pound-force per square inches;psi", "%1 pound-force per square inches", "%1 pound-force per square inch", "%1 pound-force per square inch"},
-        {InchOfMercury, "inHg", 3386.39, Common, "inches of mercury", "inch of mercury;inches of mercury;inHg;in\"", "%1 inches of mercury", "%1 inches of mercury", "%1 inches of mercury"},
-        {MillimeterOfMercury, "mmHg", 133.322, Plain, "millimeters of mercury", "millimeter of mercury;millimeters of mercury;mmHg", "%1 millimeters of mercury", "%1 millimeters of mercury", "%1 millimeters of mercury"},
+        {PoundForcePerSquareInch, "psi", 4.4482216152605 / 0.00064516, Common, "pound-force per square inch", "pound-force per square inch;pound-force per square inches;psi", "%1 pound-force per square inches", "%1 pound-force per square inch", "%1 pound-force per square inch"},
+        {InchOfMercury, "inHg", 3386.388640341, Common, "inches of mercury", "inch of mercury;inches of mercury;inHg;in\"", "%1 inches of mercury", "%1 inches of mercury", "%1 inches of mercury"},
+        {MillimeterOfMercury, "mmHg", 133.322387415, Plain, "millimeters of mercury", "millimeter of mercury;millimeters of mercury;mmHg", "%1 millimeters of mercury", "%1 millimeters of mercury", "%1 millimeters of mercury"},
         });
     }
 
@@ -65,11 +65,11 @@ private slots:
         QTest::addColumn<double>("expected");
 
         QTest::newRow("atmosphere in bars") << 1.0 << "atm" << "bar" << 1.01325;
-        QTest::newRow("atmosphere in psi") << 1.0 << "atm" << "psi" << 14.695943005992957;
-        // Rounded factors: the atmosphere is not quite 760 mmHg.
-        QTest::newRow("atmosphere in mmHg") << 1.0 << "atm" << "mmHg" << 760.0021001785152;
-        QTest::newRow("atmosphere in inHg") << 1.0 << "atm" << "inHg" << 29.92124356615747;
-        QTest::newRow("torr in mmHg") << 1.0 << "Torr" << "mmHg" << 1.0;
+        QTest::newRow("atmosphere in psi") << 1.0 << "atm" << "psi" << 14.69594877551345;
+        // The conventional millimeter of mercury is not the torr, 1/760 atm.
+        QTest::newRow("atmosphere in mmHg") << 1.0 << "atm" << "mmHg" << 759.9998917256112;
+        QTest::newRow("atmosphere in inHg") << 1.0 << "atm" << "inHg" << 29.921255579748475;
+        QTest::newRow("torr in mmHg") << 1.0 << "Torr" << "mmHg" << 0.999999857533699;
         QTest::newRow("bar in hPa") << 1.0 << "bar" << "hPa" << 1000.0;
         QTest::newRow("millibar in hPa") << 1.0 << "mbar" << "hPa" << 1.0;
         QTest::newRow("technical atmosphere in bars") << 1.0 << "at" << "bar" << 0.980665;

@@ -19,7 +19,7 @@ const CategoryContexts testContexts = {"test unit symbol", "%1 value, %2 unit sy
 UnitRow row(UnitId id, const char *symbol, double multiplier, Registration registration,
             const char *synonyms)
 {
-    return {id, symbol, multiplier, registration, "units", synonyms, "%1 units", "%1 unit",
+    return {id, Linear, symbol, multiplier, registration, "units", synonyms, "%1 unit",
             "%1 units"};
 }
 
@@ -203,11 +203,11 @@ private slots:
         Unit mile = converter.unit(Mile);
         const Unit copy = converter.unit(QStringLiteral("mi"));
         const double original = mile.toDefault(1);
-        UnitPrivate::get(mile)->setUnitMultiplier(1609.25);
-        TAVRIM_COMPARE_EXACT(copy.toDefault(1), 1609.25);
-        TAVRIM_COMPARE_EXACT(Value(1, QStringLiteral("mi")).convertTo(Meter).number(), 1609.25);
+        UnitPrivate::get(mile)->setUnitMultiplier(1609.347);
+        TAVRIM_COMPARE_EXACT(copy.toDefault(1), 1609.347);
+        TAVRIM_COMPARE_EXACT(Value(1, QStringLiteral("mi")).convertTo(Meter).number(), 1609.347);
         UnitPrivate::get(mile)->setUnitMultiplier(original);
-        TAVRIM_COMPARE_EXACT(Value(1, QStringLiteral("mi")).convertTo(Meter).number(), original);
+        TAVRIM_COMPARE_EXACT(Value(1, QStringLiteral("mi")).convertTo(Meter).number(), 1609.344);
     }
 };
 

@@ -18,11 +18,11 @@ private slots:
         // Beaufort scale's power law is checked by the conversions below.
         verifyCategory(SpeedCategory, {
         {MeterPerSecond, "m/s", 1, Default, "meters per second", "meter per second;meters per second;m/s;ms", "%1 meters per second", "%1 meter per second", "%1 meters per second"},
-        {KilometerPerHour, "km/h", 0.277778, Common, "kilometers per hour", "kilometer per hour;kilometers per hour;km/h;kmh;kph", "%1 kilometers per hour", "%1 kilometer per hour", "%1 kilometers per hour"},
+        {KilometerPerHour, "km/h", 1000.0 / 3600, Common, "kilometers per hour", "kilometer per hour;kilometers per hour;km/h;kmh;kph", "%1 kilometers per hour", "%1 kilometer per hour", "%1 kilometers per hour"},
         {MilePerHour, "mph", 0.44704, Common, "miles per hour", "mile per hour;miles per hour;mph", "%1 miles per hour", "%1 mile per hour", "%1 miles per hour"},
         {FootPerSecond, "ft/s", 0.3048, Plain, "feet per second", "foot per second;feet per second;ft/s;ft/sec;fps", "%1 feet per second", "%1 foot per second", "%1 feet per second"},
         {InchPerSecond, "in/s", 0.0254, Plain, "inches per second", "inch per second;inches per second;in/s;in/sec;ips", "%1 inches per second", "%1 inch per second", "%1 inches per second"},
-        {Knot, "kt", 0.514444, Common, "knots", "knot;knots;kt;nautical miles per hour", "%1 knots", "%1 knot", "%1 knots"},
+        {Knot, "kt", 1852.0 / 3600, Common, "knots", "knot;knots;kt;nautical miles per hour", "%1 knots", "%1 knot", "%1 knots"},
         {Mach, "Ma", 343, Common, "Mach", "mach;machs;Ma;speed of sound", "Mach %1", "Mach %1", "Mach %1"},
         {SpeedOfLight, "c", 299792458, Plain, "speed of light", "speed of light;c", "%1 speed of light", "%1 speed of light", "%1 speed of light"},
         {Beaufort, "bft", 1, Plain, "Beaufort", "Beaufort;Bft", "%1 on the Beaufort scale", "%1 on the Beaufort scale", "%1 on the Beaufort scale", false},
@@ -52,16 +52,15 @@ private slots:
         QTest::newRow("1 m/s in Beaufort") << 1.0 << "m/s" << "Bft" << 1.1268405883429236;
         QTest::newRow("0.836 m/s in Beaufort") << 0.836 << "m/s" << "Bft" << 1.0;
         QTest::newRow("10 m/s in Beaufort") << 10.0 << "m/s" << "Bft" << 5.230330692114167;
-        QTest::newRow("100 km/h in Beaufort") << 100.0 << "km/h" << "Bft" << 10.335410078353787;
+        QTest::newRow("100 km/h in Beaufort") << 100.0 << "km/h" << "Bft" << 10.335404566138754;
         // A negative base under a non-integral power.
         QTest::newRow("Beaufort -1") << -1.0 << "Bft" << "m/s" << qQNaN();
         QTest::newRow("-1 m/s in Beaufort") << -1.0 << "m/s" << "Bft" << qQNaN();
 
-        // The rounded km/h and knot factors show.
-        QTest::newRow("100 km/h in m/s") << 100.0 << "km/h" << "m/s" << 27.777800000000003;
-        QTest::newRow("1 km/h in mph") << 1.0 << "km/h" << "mph" << 0.6213716893342879;
-        QTest::newRow("1 knot in km/h") << 1.0 << "kt" << "km/h" << 1.8519969184024652;
-        QTest::newRow("Mach 1 in km/h") << 1.0 << "Ma" << "km/h" << 1234.7990121607902;
+        QTest::newRow("100 km/h in m/s") << 100.0 << "km/h" << "m/s" << 27.77777777777778;
+        QTest::newRow("1 km/h in mph") << 1.0 << "km/h" << "mph" << 0.6213711922373341;
+        QTest::newRow("1 knot in km/h") << 1.0 << "kt" << "km/h" << 1.852;
+        QTest::newRow("Mach 1 in km/h") << 1.0 << "Ma" << "km/h" << 1234.8;
         QTest::newRow("to the default") << 2.0 << "Ma" << "" << 686.0;
     }
 

@@ -20,7 +20,7 @@ private slots:
         {Kelvin, "K", 1, Default, "kelvins", "kelvin;kelvins;K", "%1 kelvins", "%1 kelvin", "%1 kelvins"},
         {Celsius, "°C", 1, Common, "Celsius", "Celsius;°C;C", "%1 degrees Celsius", "%1 degree Celsius", "%1 degrees Celsius", false},
         {Fahrenheit, "°F", 1, Common, "Fahrenheit", "Fahrenheit;°F;F", "%1 degrees Fahrenheit", "%1 degree Fahrenheit", "%1 degrees Fahrenheit", false},
-        {Rankine, "R", 0.555556, Plain, "Rankine", "Rankine;°R;R;Ra", "%1 Rankine", "%1 Rankine", "%1 Rankine"},
+        {Rankine, "R", 1, Plain, "Rankine", "Rankine;°R;R;Ra", "%1 Rankine", "%1 Rankine", "%1 Rankine", false},
         {Delisle, "°De", 1, Plain, "Delisle", "Delisle;°De;De", "%1 degrees Delisle", "%1 degree Delisle", "%1 degrees Delisle", false},
         {DegreeNewton, "°N", 1, Plain, "Newton", "Newton;°N;N", "%1 degrees Newton", "%1 degree Newton", "%1 degrees Newton", false},
         {Reaumur, "°Ré", 1, Plain, "Réaumur", "Réaumur;°Ré;Ré;Reaumur;°Re;Re", "%1 degrees Réaumur", "%1 degree Réaumur", "%1 degrees Réaumur", false},
@@ -56,7 +56,8 @@ private slots:
         QTest::newRow("60 °Rø in K") << 60.0 << "°Rø" << "K" << 373.15;
         QTest::newRow("7.5 °Rø in K") << 7.5 << "°Rø" << "K" << 273.15;
         QTest::newRow("-21 °Rø in K") << -21.0 << "°Rø" << "K" << 218.8642857142857;
-        QTest::newRow("1 R in K") << 1.0 << "R" << "K" << 0.555556;
+        QTest::newRow("1 R in K") << 1.0 << "R" << "K" << 0.5555555555555556;
+        QTest::newRow("0 R in K") << 0.0 << "R" << "K" << 0.0;
         // Amounts at which pre-combined factors would round differently.
         QTest::newRow("100 °De in K") << 100.0 << "°De" << "K" << 306.4833333333333;
         QTest::newRow("48 °N in K") << 48.0 << "°N" << "K" << 418.6045454545455;
@@ -84,8 +85,11 @@ private slots:
         QTest::newRow("100 °C in °De") << 100.0 << "°C" << "°De" << 0.0;
         QTest::newRow("0 °C in °De") << 0.0 << "°C" << "°De" << 150.0;
         QTest::newRow("0 °C in °Rø") << 0.0 << "°C" << "°Rø" << 7.5;
-        // The rounded Rankine factor shows.
-        QTest::newRow("100 °C in R") << 100.0 << "°C" << "R" << 671.6694626644297;
+        // The Rankine degree is 5/9 K, as the Fahrenheit degree: the freezing
+        // point is 491.67 °R and 32 °F, and either is 0 °C to the last bit.
+        QTest::newRow("100 °C in R") << 100.0 << "°C" << "R" << 671.67;
+        QTest::newRow("491.67 R in °C") << 491.67 << "R" << "°C" << 0.0;
+        QTest::newRow("32 °F in R") << 32.0 << "°F" << "R" << 491.66999999999996;
         QTest::newRow("to the default") << 0.0 << "°C" << "" << 273.15;
     }
 

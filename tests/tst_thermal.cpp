@@ -17,8 +17,8 @@ private slots:
         // Multipliers are watts per meter kelvin.
         verifyCategory(ThermalConductivityCategory, {
         {WattPerMeterKelvin, "W/m·K", 1, Default, "watt per meter kelvin", "watt per meter kelvin;watt per meter-kelvin;W/mK;W/m.K", "%1 watts per meter kelvin", "%1 watt per meter kelvin", "%1 watts per meter kelvin"},
-        {BtuPerFootHourDegreeFahrenheit, "Btu/ft·hr·°F", 0.5779, Common, "btu per foot hour degree Fahrenheit", "btu per foot hour degree Fahrenheit;btu per foot hour Fahrenheit;btu per foot-hour-Fahrenheit;Btu/ft-hr-F", "%1 btu per foot hour degree Fahrenheit", "%1 btu per foot hour degree Fahrenheit", "%1 btu per foot hour degree Fahrenheit"},
-        {BtuPerSquareFootHourDegreeFahrenheitPerInch, "Btu/ft²·hr·°F/in", 6.9348, Common, "btu per square foot hour degree Fahrenheit per inch", "btu per square foot hour degree Fahrenheit per inch;btu per foot squared hour Fahrenheit per inch;btu per sq foot-hour-Fahrenheit per inch;Btu/ft^2-hr-F/in", "%1 btu per square foot hour degree Fahrenheit per inch", "%1 btu per square foot hour degree Fahrenheit per inch", "%1 btu per square foot hour degree Fahrenheit per inch"},
+        {BtuPerFootHourDegreeFahrenheit, "Btu/ft·hr·°F", 1055.05585262 / 609.6, Common, "btu per foot hour degree Fahrenheit", "btu per foot hour degree Fahrenheit;btu per foot hour Fahrenheit;btu per foot-hour-Fahrenheit;Btu/ft-hr-F", "%1 btu per foot hour degree Fahrenheit", "%1 btu per foot hour degree Fahrenheit", "%1 btu per foot hour degree Fahrenheit"},
+        {BtuPerSquareFootHourDegreeFahrenheitPerInch, "Btu/ft²·hr·°F/in", 1055.05585262 / 7315.2, Common, "btu per square foot hour degree Fahrenheit per inch", "btu per square foot hour degree Fahrenheit per inch;btu per foot squared hour Fahrenheit per inch;btu per sq foot-hour-Fahrenheit per inch;Btu/ft^2-hr-F/in", "%1 btu per square foot hour degree Fahrenheit per inch", "%1 btu per square foot hour degree Fahrenheit per inch", "%1 btu per square foot hour degree Fahrenheit per inch"},
         });
     }
 
@@ -27,7 +27,7 @@ private slots:
         // Multipliers are watts per square meter.
         verifyCategory(ThermalFluxDensityCategory, {
         {WattPerSquareMeter, "W/m²", 1, Default, "watt per square meter", "watt per square meter;W/m2;W/m^2", "%1 watts per square meter", "%1 watt per square meter", "%1 watts per square meter"},
-        {BtuPerHourPerSquareFoot, "Btu/hr/ft²", 0.3169986, Common, "btu per hour per square foot", "btu per hour per square foot;Btu/hr/ft2;Btu/hr/ft^2;Btu/ft^2/hr;Btu/ft2/hr", "%1 btu per hour per square foot", "%1 btu per hour per square foot", "%1 btu per hour per square foot"},
+        {BtuPerHourPerSquareFoot, "Btu/hr/ft²", 1055.05585262 / 334.450944, Common, "btu per hour per square foot", "btu per hour per square foot;Btu/hr/ft2;Btu/hr/ft^2;Btu/ft^2/hr;Btu/ft2/hr", "%1 btu per hour per square foot", "%1 btu per hour per square foot", "%1 btu per hour per square foot"},
         });
     }
 
@@ -36,7 +36,7 @@ private slots:
         // Multipliers are watts per cubic meter.
         verifyCategory(ThermalGenerationCategory, {
         {WattPerCubicMeter, "W/m³", 1, Default, "watt per cubic meter", "watt per cubic meter;W/m3;W/m^3", "%1 watts per cubic meter", "%1 watt per cubic meter", "%1 watts per cubic meter"},
-        {BtuPerHourPerCubicFoot, "Btu/hr/ft³", 0.09662, Common, "btu per hour per cubic foot", "btu per hour per cubic foot;Btu/hr/ft3;Btu/hr/ft^3;Btu/ft^3/hr;Btu/ft3/hr", "%1 btu per hour per cubic foot", "%1 btu per hour per cubic foot", "%1 btu per hour per cubic foot"},
+        {BtuPerHourPerCubicFoot, "Btu/hr/ft³", 1055.05585262 / 101.9406477312, Common, "btu per hour per cubic foot", "btu per hour per cubic foot;Btu/hr/ft3;Btu/hr/ft^3;Btu/ft^3/hr;Btu/ft3/hr", "%1 btu per hour per cubic foot", "%1 btu per hour per cubic foot", "%1 btu per hour per cubic foot"},
         });
     }
 
@@ -70,22 +70,24 @@ private slots:
         QTest::addColumn<double>("expected");
 
         QTest::newRow("Btu/ft·hr·°F in W/m·K")
-            << 1.0 << int(BtuPerFootHourDegreeFahrenheit) << int(WattPerMeterKelvin) << 0.5779;
+            << 1.0 << int(BtuPerFootHourDegreeFahrenheit) << int(WattPerMeterKelvin) << 1.730734666371391;
         QTest::newRow("W/m·K in Btu/ft·hr·°F")
             << 1.0 << int(WattPerMeterKelvin) << int(BtuPerFootHourDegreeFahrenheit)
-            << 1.7304031839418585;
+            << 0.5777893165429983;
+        // An inch is a twelfth of a foot: the conductivity of one Btu through
+        // an inch is a twelfth of one through a foot.
         QTest::newRow("Btu/ft²·hr·°F/in in Btu/ft·hr·°F")
             << 1.0 << int(BtuPerSquareFootHourDegreeFahrenheitPerInch)
-            << int(BtuPerFootHourDegreeFahrenheit) << 12.0;
+            << int(BtuPerFootHourDegreeFahrenheit) << 0.08333333333333334;
         QTest::newRow("Btu/ft·hr·°F in Btu/ft²·hr·°F/in")
             << 1.0 << int(BtuPerFootHourDegreeFahrenheit)
-            << int(BtuPerSquareFootHourDegreeFahrenheitPerInch) << 0.08333333333333333;
+            << int(BtuPerSquareFootHourDegreeFahrenheitPerInch) << 12.0;
         QTest::newRow("10 Btu/hr/ft² in W/m²")
-            << 10.0 << int(BtuPerHourPerSquareFoot) << int(WattPerSquareMeter) << 3.169986;
+            << 10.0 << int(BtuPerHourPerSquareFoot) << int(WattPerSquareMeter) << 31.545907450630487;
         QTest::newRow("W/m² in Btu/hr/ft²")
-            << 1.0 << int(WattPerSquareMeter) << int(BtuPerHourPerSquareFoot) << 3.154588064426783;
+            << 1.0 << int(WattPerSquareMeter) << int(BtuPerHourPerSquareFoot) << 0.3169983306281505;
         QTest::newRow("100 Btu/hr/ft³ in W/m³")
-            << 100.0 << int(BtuPerHourPerCubicFoot) << int(WattPerCubicMeter) << 9.661999999999999;
+            << 100.0 << int(BtuPerHourPerCubicFoot) << int(WattPerCubicMeter) << 1034.9707168842024;
     }
 
     void conversions()

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace Tavrim;
 
 class TestTranslatableText : public QObject
@@ -69,7 +71,11 @@ private slots:
             makePluralText(translationDomain, "amount in units (integer)", "%1 thing", "%1 things");
         QCOMPARE(text.argInteger(1, 0, 10, QLatin1Char(' ')).toString(), QStringLiteral("1 thing"));
         QCOMPARE(text.argInteger(0, 0, 10, QLatin1Char(' ')).toString(), QStringLiteral("0 things"));
-        QCOMPARE(text.argInteger(-1, 0, 10, QLatin1Char(' ')).toString(), QStringLiteral("-1 things"));
+        // Plural rules count the absolute value.
+        QCOMPARE(text.argInteger(-1, 0, 10, QLatin1Char(' ')).toString(), QStringLiteral("-1 thing"));
+        QCOMPARE(text.argInteger(-2, 0, 10, QLatin1Char(' ')).toString(), QStringLiteral("-2 things"));
+        QCOMPARE(text.argInteger(std::numeric_limits<int>::min(), 0, 10, QLatin1Char(' ')).toString(),
+                 QStringLiteral("-2147483648 things"));
         QCOMPARE(text.argInteger(2, 0, 10, QLatin1Char(' ')).toString(), QStringLiteral("2 things"));
     }
 

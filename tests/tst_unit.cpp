@@ -68,31 +68,55 @@ private slots:
     void toString_data()
     {
         QTest::addColumn<double>("value");
+        QTest::addColumn<char>("format");
         QTest::addColumn<int>("precision");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("one, singular") << 1.0 << -1 << "1 kilometer";
-        QTest::newRow("three, plural") << 3.0 << -1 << "3 kilometers";
-        QTest::newRow("zero, plural") << 0.0 << -1 << "0 kilometers";
-        QTest::newRow("negative zero is the integer 0") << -0.0 << -1 << "0 kilometers";
-        QTest::newRow("precision 0 keeps the integer form") << 3.0 << 0 << "3 kilometers";
-        QTest::newRow("fraction, real form") << 3.5 << -1 << "3.5 kilometers";
-        QTest::newRow("precision above 0, real form") << 1.0 << 2 << "1 kilometers";
-        QTest::newRow("beyond 32 bits, real form") << 1e10 << -1 << "1e+10 kilometers";
-        QTest::newRow("int max, integer form") << 2147483647.0 << -1 << "2147483647 kilometers";
-        QTest::newRow("int max + 1, real form") << 2147483648.0 << -1 << "2.14748e+09 kilometers";
-        QTest::newRow("int min, integer form") << -2147483648.0 << -1 << "-2147483648 kilometers";
-        QTest::newRow("NaN, real form") << qQNaN() << -1 << "nan kilometers";
-        QTest::newRow("infinity, real form") << qInf() << -1 << "inf kilometers";
+        // The form follows the number as printed: a whole number within 32
+        // bits takes the integer form, whose plural follows its absolute
+        // value; a fraction or an exponent keeps the real form.
+        QTest::newRow("one, singular") << 1.0 << 'g' << -1 << "1 kilometer";
+        QTest::newRow("three, plural") << 3.0 << 'g' << -1 << "3 kilometers";
+        QTest::newRow("zero, plural") << 0.0 << 'g' << -1 << "0 kilometers";
+        QTest::newRow("negative zero is the integer 0") << -0.0 << 'g' << -1 << "0 kilometers";
+        QTest::newRow("minus one, singular") << -1.0 << 'g' << -1 << "-1 kilometer";
+        QTest::newRow("minus three, plural") << -3.0 << 'g' << -1 << "-3 kilometers";
+        QTest::newRow("precision 0 keeps the integer form") << 3.0 << 'g' << 0 << "3 kilometers";
+        QTest::newRow("fraction, real form") << 3.5 << 'g' << -1 << "3.5 kilometers";
+        // Six significant digits: 1.0000000000000002 and 0.9999999 print "1".
+        QTest::newRow("a hair above one prints 1") << 1.0000000000000002 << 'g' << -1
+                                                   << "1 kilometer";
+        QTest::newRow("a hair below one prints 1") << 0.9999999 << 'g' << -1 << "1 kilometer";
+        QTest::newRow("1 at precision 2 prints 1") << 1.0 << 'g' << 2 << "1 kilometer";
+        QTest::newRow("1.004 at precision 2 prints 1") << 1.004 << 'g' << 2 << "1 kilometer";
+        QTest::newRow("1 with two decimals, real form") << 1.0 << 'f' << 2 << "1.00 kilometers";
+        QTest::newRow("0.99999 with two decimals") << 0.99999 << 'f' << 2 << "1.00 kilometers";
+        QTest::newRow("1 with no decimals") << 1.0 << 'f' << 0 << "1 kilometer";
+        QTest::newRow("1 with an exponent, real form") << 1.0 << 'e' << 0 << "1e+00 kilometers";
+        QTest::newRow("beyond 32 bits, real form") << 1e10 << 'g' << -1 << "1e+10 kilometers";
+        QTest::newRow("beyond 32 bits, written out") << 1e10 << 'f' << 0
+                                                     << "10000000000 kilometers";
+        QTest::newRow("1e9 prints with an exponent") << 1e9 << 'g' << -1 << "1e+09 kilometers";
+        QTest::newRow("int max prints with an exponent")
+            << 2147483647.0 << 'g' << -1 << "2.14748e+09 kilometers";
+        QTest::newRow("int max in ten digits, integer form")
+            << 2147483647.0 << 'g' << 10 << "2147483647 kilometers";
+        QTest::newRow("int max + 1 in full, real form")
+            << 2147483648.0 << 'f' << 0 << "2147483648 kilometers";
+        QTest::newRow("int min in ten digits, integer form")
+            << -2147483648.0 << 'g' << 10 << "-2147483648 kilometers";
+        QTest::newRow("NaN, real form") << qQNaN() << 'g' << -1 << "nan kilometers";
+        QTest::newRow("infinity, real form") << qInf() << 'g' << -1 << "inf kilometers";
     }
 
     void toString()
     {
         QFETCH(double, value);
+        QFETCH(char, format);
         QFETCH(int, precision);
         QFETCH(QString, expected);
         const Unit km = Converter().unit(Kilometer);
-        QCOMPARE(km.toString(value, 0, 'g', precision, QLatin1Char(' ')), expected);
+        QCOMPARE(km.toString(value, 0, format, precision, QLatin1Char(' ')), expected);
     }
 
     void toStringFormatting()
@@ -100,8 +124,12 @@ private slots:
         const Unit km = Converter().unit(Kilometer);
         QCOMPARE(km.toString(1.5, 6, 'f', 2, QLatin1Char('0')), QStringLiteral("001.50 kilometers"));
         QCOMPARE(km.toString(1.5, -6, 'f', 1, QLatin1Char('_')), QStringLiteral("1.5___ kilometers"));
-        // The integer form ignores every formatting parameter.
-        QCOMPARE(km.toString(2, 8, 'e', 0, QLatin1Char('0')), QStringLiteral("2 kilometers"));
+        QCOMPARE(km.toString(2, 8, 'e', 0, QLatin1Char('0')), QStringLiteral("0002e+00 kilometers"));
+        // The integer form is written without width or fill, and padding
+        // never reads as digits: "11111112" is 2 padded with ones.
+        QCOMPARE(km.toString(2, 8, 'f', 0, QLatin1Char('0')), QStringLiteral("2 kilometers"));
+        QCOMPARE(km.toString(1, 8, 'f', 0, QLatin1Char('1')), QStringLiteral("1 kilometer"));
+        QCOMPARE(km.toString(-1, -4, 'g', -1, QLatin1Char('.')), QStringLiteral("-1 kilometer"));
     }
 
     void toSymbolString()

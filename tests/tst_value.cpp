@@ -138,8 +138,8 @@ private slots:
         const Value km(12, QStringLiteral("km"));
         const Value miles = km.convertTo(QStringLiteral("mi"));
         QCOMPARE(miles.unit().id(), Mile);
-        TAVRIM_COMPARE_EXACT(miles.number(), 12.0 * 1000 / 1609.34);
-        QCOMPARE(miles.toString(), QStringLiteral("7.45647 miles"));
+        TAVRIM_COMPARE_EXACT(miles.number(), 7.456454306848007);
+        QCOMPARE(miles.toString(), QStringLiteral("7.45645 miles"));
         QCOMPARE(km.convertTo(Meter).number(), 12000.0);
         QCOMPARE(km.convertTo(Converter().unit(Meter)).number(), 12000.0);
         QCOMPARE(km.convertTo(QString()).unit().id(), Meter);

@@ -58,18 +58,18 @@ private slots:
         {Attoliter, "al", 1e-21, Plain, "attoliters", "attoliter;attoliters;al", "%1 attoliters", "%1 attoliter", "%1 attoliters"},
         {Zeptoliter, "zl", 1e-24, Plain, "zeptoliters", "zeptoliter;zeptoliters;zl", "%1 zeptoliters", "%1 zeptoliter", "%1 zeptoliters"},
         {Yoctoliter, "yl", 1e-27, Plain, "yoctoliters", "yoctoliter;yoctoliters;yl", "%1 yoctoliters", "%1 yoctoliter", "%1 yoctoliters"},
-        {CubicFoot, "ft³", 0.0283168, Plain, "cubic feet", "cubic foot;cubic feet;ft³;cubic ft;cu foot;cu ft;cu feet;feet³", "%1 cubic feet", "%1 cubic foot", "%1 cubic feet"},
-        {CubicInch, "in³", 1.63871e-5, Plain, "cubic inches", "cubic inch;cubic inches;in³;cubic inch;cubic in;cu inches;cu inch;cu in;inch³", "%1 cubic inches", "%1 cubic inch", "%1 cubic inches"},
-        {CubicMile, "mi³", 4.16818e9, Plain, "cubic miles", "cubic mile;cubic miles;mi³;cubic mile;cubic mi;cu miles;cu mile;cu mi;mile³", "%1 cubic miles", "%1 cubic mile", "%1 cubic miles"},
-        {FluidOunce, "fl.oz.", 2.95735e-5, Common, "fluid ounces", "fluid ounce;fluid ounces;fl.oz.;oz.fl.;oz. fl.;fl. oz.;fl oz;fluid ounce", "%1 fluid ounces", "%1 fluid ounce", "%1 fluid ounces"},
-        {Cup, "cp", 0.000236588, Common, "cups", "cup;cups;cp", "%1 cups", "%1 cup", "%1 cups"},
+        {CubicFoot, "ft³", 0.028316846592, Plain, "cubic feet", "cubic foot;cubic feet;ft³;cubic ft;cu foot;cu ft;cu feet;feet³", "%1 cubic feet", "%1 cubic foot", "%1 cubic feet"},
+        {CubicInch, "in³", 1.6387064e-5, Plain, "cubic inches", "cubic inch;cubic inches;in³;cubic inch;cubic in;cu inches;cu inch;cu in;inch³", "%1 cubic inches", "%1 cubic inch", "%1 cubic inches"},
+        {CubicMile, "mi³", 4168181825.440579584, Plain, "cubic miles", "cubic mile;cubic miles;mi³;cubic mile;cubic mi;cu miles;cu mile;cu mi;mile³", "%1 cubic miles", "%1 cubic mile", "%1 cubic miles"},
+        {FluidOunce, "fl.oz.", 2.95735295625e-5, Common, "fluid ounces", "fluid ounce;fluid ounces;fl.oz.;oz.fl.;oz. fl.;fl. oz.;fl oz;fluid ounce", "%1 fluid ounces", "%1 fluid ounce", "%1 fluid ounces"},
+        {Cup, "cp", 2.365882365e-4, Common, "cups", "cup;cups;cp", "%1 cups", "%1 cup", "%1 cups"},
         {Teaspoon, "tsp", 5e-6, Common, "teaspoon", "teaspoon;teaspoons;tsp;tsps", "%1 teaspoons", "%1 teaspoon", "%1 teaspoons"},
         {Tablespoon, "tbsp", 1.5e-5, Common, "tablespoon", "tablespoon;tablespoons;tbsp;tbsps", "%1 tablespoons", "%1 tablespoon", "%1 tablespoons"},
-        {UsGallon, "gal", 0.00378541, Common, "gallons (U.S. liquid)", "gallon (U.S. liquid);gallons (U.S. liquid);gal;gallon;gallons", "%1 gallons (U.S. liquid)", "%1 gallon (U.S. liquid)", "%1 gallons (U.S. liquid)"},
-        {ImperialGallon, "imp gal", 0.00454609, Plain, "gallons (imperial)", "gallon (imperial);gallons (imperial);imp gal;imp gallon;imp gallons;imperial gal;imperial gallon;imperial gallons", "%1 gallons (imperial)", "%1 gallon (imperial)", "%1 gallons (imperial)"},
-        {ImperialPint, "pt", 0.000568261, Common, "pints (imperial)", "pint (imperial);pints (imperial);pt;pint;pints;p", "%1 pints (imperial)", "%1 pint (imperial)", "%1 pints (imperial)"},
-        {UsPint, "US pt", 0.000473176, Plain, "pints (U.S. liquid)", "pint (U.S. liquid);pints (U.S. liquid);US pt;US pint;US pints;US p", "%1 pints (U.S. liquid)", "%1 pint (U.S. liquid)", "%1 pints (U.S. liquid)"},
-        {OilBarrel, "bbl", 0.158987294, Plain, "oil barrels", "oil barrels;oil barrel;bbl", "%1 oil barrels", "%1 oil barrel", "%1 oil barrels"},
+        {UsGallon, "gal", 3.785411784e-3, Common, "gallons (U.S. liquid)", "gallon (U.S. liquid);gallons (U.S. liquid);gal;gallon;gallons", "%1 gallons (U.S. liquid)", "%1 gallon (U.S. liquid)", "%1 gallons (U.S. liquid)"},
+        {ImperialGallon, "imp gal", 4.54609e-3, Plain, "gallons (imperial)", "gallon (imperial);gallons (imperial);imp gal;imp gallon;imp gallons;imperial gal;imperial gallon;imperial gallons", "%1 gallons (imperial)", "%1 gallon (imperial)", "%1 gallons (imperial)"},
+        {ImperialPint, "pt", 5.6826125e-4, Common, "pints (imperial)", "pint (imperial);pints (imperial);pt;pint;pints;p", "%1 pints (imperial)", "%1 pint (imperial)", "%1 pints (imperial)"},
+        {UsPint, "US pt", 4.73176473e-4, Plain, "pints (U.S. liquid)", "pint (U.S. liquid);pints (U.S. liquid);US pt;US pint;US pints;US p", "%1 pints (U.S. liquid)", "%1 pint (U.S. liquid)", "%1 pints (U.S. liquid)"},
+        {OilBarrel, "bbl", 0.158987294928, Plain, "oil barrels", "oil barrels;oil barrel;bbl", "%1 oil barrels", "%1 oil barrel", "%1 oil barrels"},
         });
     }
 
@@ -95,9 +95,9 @@ private slots:
         QTest::newRow("liter in milliliters") << 1.0 << "l" << "ml" << 1000.0000000000001;
         QTest::newRow("cubic meter in liters") << 1.0 << "m³" << "l" << 1000.0;
         QTest::newRow("kiloliter in cubic meters") << 1.0 << "kl" << "m³" << 1.0;
-        QTest::newRow("U.S. gallon in liters") << 1.0 << "gal" << "l" << 3.7854099999999997;
-        QTest::newRow("imperial gallon in U.S. gallons") << 1.0 << "imp gal" << "gal" << 1.200950491492335;
-        QTest::newRow("oil barrel in U.S. gallons") << 1.0 << "bbl" << "gal" << 42.000019548741086;
+        QTest::newRow("U.S. gallon in liters") << 1.0 << "gal" << "l" << 3.785411784;
+        QTest::newRow("imperial gallon in U.S. gallons") << 1.0 << "imp gal" << "gal" << 1.2009499255048548;
+        QTest::newRow("oil barrel in U.S. gallons") << 1.0 << "bbl" << "gal" << 42.0;
         QTest::newRow("tablespoon in teaspoons") << 1.0 << "tbsp" << "tsp" << 3.0;
         QTest::newRow("cubic decimeter in liters") << 1.0 << "dm³" << "l" << 1.0;
         QTest::newRow("cubic meter to the default") << 2.5 << "m³" << "" << 2.5;

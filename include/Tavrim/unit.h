@@ -65,11 +65,14 @@ public:
     double fromDefault(double value) const;
 
     /// The amount in words ("3 kilometers"), in the current language.
-    /// Integral amounts within 32 bits use the singular or plural form
-    /// when precision is 0 or negative; every other amount the real form.
     /// The number is formatted as QString::arg(double) does, with the field
     /// width bounded to 4096 characters and the precision to 2^20 digits
-    /// (here and in every toString and toSymbolString).
+    /// (here and in every toString and toSymbolString), and with the
+    /// decimal point of the language the message is written in. An amount
+    /// that prints as a whole number within 32 bits ("1" for 0.99999999 at
+    /// the default precision) uses the singular or plural form that this
+    /// number's absolute value takes, written without width or fill; an
+    /// amount that prints with a fraction or an exponent the real form.
     QString toString(double value, int fieldWidth = 0, char format = 'g', int precision = -1,
                      const QChar &fillChar = QLatin1Char(' ')) const;
     /// The amount with the unit's symbol ("3 km").

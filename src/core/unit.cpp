@@ -4,8 +4,6 @@
 
 #include <Tavrim/unitcategory.h>
 
-#include <limits>
-
 namespace Tavrim
 {
 
@@ -108,32 +106,18 @@ double Unit::fromDefault(double value) const
     return d ? d->fromDefault(value) : 0.0;
 }
 
-namespace
-{
-
-// Truncates toward zero into 32 bits, saturating at the bounds; NaN gives 0.
-int saturatedInt(double value)
-{
-    if (qIsNaN(value))
-        return 0;
-    if (value >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (value <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
-
-} // namespace
-
 QString Unit::toString(double value, int fieldWidth, char format, int precision,
                        const QChar &fillChar) const
 {
     if (!d)
         return QString();
-    const int integral = saturatedInt(value);
-    if (double(integral) == value && precision <= 0)
-        return d->integerString.toStringWithInteger(integral);
-    return d->realString.toStringWithNumber(value, fieldWidth, format, precision, fillChar);
+    // The form follows the number as it prints: "1" after rounding to the
+    // precision reads as one, whatever digits the double had beyond it.
+    const FormattedNumber number =
+        wholeOrFormatted(value, fieldWidth, format, precision, fillChar);
+    if (number.isWhole)
+        return d->integerString.toStringWithInteger(number.whole);
+    return d->realString.toStringWithNumber(number);
 }
 
 QString Unit::toSymbolString(double value, int fieldWidth, char format, int precision,
@@ -141,8 +125,8 @@ QString Unit::toSymbolString(double value, int fieldWidth, char format, int prec
 {
     if (!d)
         return QString();
-    return d->symbolString.toStringWithNumberAndText(value, fieldWidth, format, precision,
-                                                     fillChar, d->symbol);
+    return d->symbolString.toStringWithNumberAndText(
+        formatNumber(value, fieldWidth, format, precision, fillChar), d->symbol);
 }
 
 bool Unit::operator==(const Unit &other) const

@@ -4,6 +4,7 @@
 #include "tavrim-config_p.h"
 #include "support/textarena_p.h"
 
+#include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QVarLengthArray>
@@ -12,8 +13,10 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
+#include <langinfo.h>
 #include <libintl.h>
 #include <locale.h>
 #include <sys/stat.h>
@@ -35,12 +38,19 @@ QByteArray localeDirectory()
     return QByteArrayLiteral(TAVRIM_INSTALL_LOCALEDIR);
 }
 
-// Binds the domain once per process, before the first lookup, so that
-// applications need not know where the library's catalogues live.
+// Binds the domain to the library's own catalogues once per process,
+// before the first look-up, so that applications need not know where they
+// live; a binding that the application (or the distribution's start-up
+// code) made first is kept. glibc answers the binding of an unbound domain
+// with its default folder, the same pointer for every domain: the domain is
+// unbound while its binding is the one a domain that nobody binds has. A
+// binding to glibc's default folder itself reads as unbound, and gives way.
 void bindDomain(const char *domain)
 {
     static const bool bound = [domain] {
-        bindtextdomain(domain, localeDirectory().constData());
+        if (bindtextdomain(domain, nullptr) == bindtextdomain("tavrim5 unbound", nullptr))
+            bindtextdomain(domain, localeDirectory().constData());
+        // The library reads every message as UTF-8, whatever the locale.
         bind_textdomain_codeset(domain, "UTF-8");
         return true;
     }();
@@ -142,52 +152,103 @@ QString substitute(const char *utf8, const QString *const *arguments, int count)
     return count == 0 ? QString(pattern) : substitute(pattern, arguments, count);
 }
 
-// gettext's own count of changes to the language settings: setlocale(),
-// bindtextdomain() and each catalogue loaded add one, and so must programs
-// that change LANGUAGE, as glibc asks of them.
-extern "C" int _nl_msg_cat_cntr;
-
-// Whether gettext has a catalogue of the domain for the language settings
-// of the moment. It answers the empty message with the catalogue's header,
-// which every compiled catalogue has, and with the empty message itself
-// when no catalogue applies. Without one, every message is its source text,
-// which spares the search for it. The answer is kept, per thread, until the
-// count of changes or LANGUAGE itself differs; each new answer has a new
-// generation (0: not kept), which dates the translations kept below.
-bool hasCatalogue(const char *domain, unsigned *generation)
+// The decimal point of a catalogue's language, from its header's
+// "Language:" field; '.' for a language Qt does not know.
+QChar decimalPointOf(const char *header)
 {
-    struct Answer {
-        const char *domain;
-        int changes;
-        bool hasCatalogue;
-        unsigned generation;
-        char language[120];
-    };
-    static thread_local Answer last = {nullptr, 0, false, 0, {}};
+    static const char field[] = "\nLanguage: ";
+    const char *start = std::strstr(header, field);
+    if (!start && std::strncmp(header, field + 1, sizeof field - 2) == 0)
+        start = header - 1;
+    if (!start)
+        return QLatin1Char('.');
+    start += sizeof field - 1;
+    const char *end = start + std::strcspn(start, "@\n");
+    const QLocale locale(QString::fromLatin1(start, int(end - start)));
+    return locale.language() == QLocale::C ? QLatin1Char('.') : locale.decimalPoint();
+}
 
-    const char *language = std::getenv("LANGUAGE");
-    if (!language)
-        language = ""; // gettext reads an unset LANGUAGE as an empty one
-    const size_t length = std::strlen(language);
-    const int changes = _nl_msg_cat_cntr;
-    const bool keepable = length < sizeof last.language;
-    if (keepable && last.domain == domain && last.changes == changes
-        && std::memcmp(last.language, language, length + 1) == 0) {
-        *generation = last.generation;
-        return last.hasCatalogue;
-    }
+// glibc keeps the translations it has found until it counts a change of the
+// language settings. setlocale() counts one, a change of LANGUAGE does not:
+// textdomain(), even with the domain already set, counts one for that very
+// purpose. The first thread to see a new LANGUAGE tells glibc, once.
+// (An application thread that sets another text domain at that moment could
+// see its own call undone; applications set theirs once, at start-up.)
+void noticeLanguage(const char *language)
+{
+    static QBasicMutex mutex;
+    static std::string last;
+    static bool known = false;
+    QMutexLocker lock(&mutex);
+    if (known && last == language)
+        return;
+    if (known)
+        textdomain(textdomain(nullptr));
+    last = language;
+    known = true;
+}
 
+// What a thread's messages are rendered in: whether gettext has a catalogue
+// of the domain for the language settings of the moment, and the decimal
+// point of its language. The settings are LANGUAGE and the name of the
+// thread's LC_MESSAGES locale: its own after uselocale(), else the global
+// one (glibc reads LANGUAGE only outside the "C" locale). Each new answer
+// has a new generation (0: not kept), which dates the translations kept
+// below.
+struct Language {
+    bool hasCatalogue;
+    QChar decimalPoint;
+    unsigned generation;
+};
+
+// Plain data, so that a thread reads it without a guard.
+struct KeptLanguage {
+    const char *domain;    // null: nothing kept
+    Language language;
+    unsigned generations;  // made so far in this thread
+    char languageVariable[120];
+    char localeName[80];
+};
+thread_local KeptLanguage keptLanguage = {nullptr, {false, QChar(), 0}, 0, {}, {}};
+
+bool keptEquals(const char *kept, const char *current, size_t length)
+{
+    return std::memcmp(kept, current, length + 1) == 0;
+}
+
+// Without a catalogue every message is its source text, which spares the
+// search for it. gettext answers the empty message with the catalogue's
+// header, which every compiled catalogue has, and with the empty message
+// itself when no catalogue applies.
+Language currentLanguage(const char *domain)
+{
+    KeptLanguage &kept = keptLanguage;
+    const char *variable = std::getenv("LANGUAGE");
+    if (!variable)
+        variable = ""; // gettext reads an unset LANGUAGE as an empty one
+    const char *localeName = nl_langinfo(_NL_LOCALE_NAME(LC_MESSAGES));
+    const size_t variableLength = std::strlen(variable);
+    const size_t localeLength = std::strlen(localeName);
+    if (kept.domain == domain
+        && keptEquals(kept.languageVariable, variable, variableLength)
+        && keptEquals(kept.localeName, localeName, localeLength))
+        return kept.language;
+
+    noticeLanguage(variable);
     static const char header[] = "";
-    const bool answer = dcgettext(domain, header, LC_MESSAGES) != header;
-    // The look-up may itself have loaded a catalogue, and counted it.
-    *generation = 0;
-    if (keepable) {
-        last.domain = domain;
-        last.changes = _nl_msg_cat_cntr;
-        last.hasCatalogue = answer;
-        last.generation = last.generation + 1 ? last.generation + 1 : 1;
-        std::memcpy(last.language, language, length + 1);
-        *generation = last.generation;
+    const char *found = dcgettext(domain, header, LC_MESSAGES);
+    Language answer;
+    answer.hasCatalogue = found != header;
+    answer.decimalPoint = answer.hasCatalogue ? decimalPointOf(found) : QLatin1Char('.');
+    answer.generation = 0;
+    kept.domain = nullptr;
+    if (variableLength < sizeof kept.languageVariable && localeLength < sizeof kept.localeName) {
+        kept.generations = kept.generations + 1 ? kept.generations + 1 : 1;
+        answer.generation = kept.generations;
+        kept.domain = domain;
+        kept.language = answer;
+        std::memcpy(kept.languageVariable, variable, variableLength + 1);
+        std::memcpy(kept.localeName, localeName, localeLength + 1);
     }
     return answer;
 }
@@ -289,7 +350,7 @@ TranslatableText makePluralText(const char *domain, const QByteArray &context,
     return t;
 }
 
-TranslatableText TranslatableText::withArgument(const QString &argument) const
+TranslatableText TranslatableText::withArgument(const Argument &argument) const
 {
     TranslatableText t = *this;
     t.m_arguments.append(argument);
@@ -299,35 +360,112 @@ TranslatableText TranslatableText::withArgument(const QString &argument) const
 namespace
 {
 
-// A number as QString::arg formats it. Qt aborts or throws when a width or a
-// precision asks for more characters than a string can hold, and pads with
-// zeros one character at a time, in time that grows with the square of the
-// width. A million digits are beyond any number's (a double has at most 767
-// significant ones and 1074 decimals), and 4096 characters beyond any field.
-QString formatNumber(double value, int fieldWidth, char format, int precision, QChar fillChar)
+// Qt aborts or throws when a width or a precision asks for more characters
+// than a string can hold, and pads with zeros one character at a time, in
+// time that grows with the square of the width. A million digits are beyond
+// any number's (a double has at most 767 significant ones and 1074
+// decimals), and 4096 characters beyond any field.
+constexpr int maxWidth = 4096;
+constexpr int maxPrecision = 1 << 20;
+
+// The whole number that text writes: an optional minus sign and digits, no
+// more than 32 bits hold.
+bool readWholeNumber(const QString &text, int *number)
 {
-    constexpr int maxWidth = 4096;
-    constexpr int maxPrecision = 1 << 20;
-    fieldWidth = std::clamp(fieldWidth, -maxWidth, maxWidth);
-    precision = std::clamp(precision, -maxPrecision, maxPrecision);
-    return QStringLiteral("%1").arg(value, fieldWidth, format, precision, fillChar);
+    const int size = text.size();
+    const bool negative = size > 0 && text.at(0) == QLatin1Char('-');
+    const int first = negative ? 1 : 0;
+    if (size == first || size - first > 10)
+        return false;
+    qint64 magnitude = 0;
+    for (int i = first; i < size; ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c < '0' || c > '9')
+            return false;
+        magnitude = magnitude * 10 + (c - '0');
+    }
+    const qint64 value = negative ? -magnitude : magnitude;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return false;
+    *number = int(value);
+    return true;
+}
+
+// An unsigned count for gettext: plural rules count the absolute value.
+unsigned long pluralCount(int value)
+{
+    return static_cast<unsigned long>(std::abs(static_cast<long>(value)));
+}
+
+// Whether a whole number within 32 bits prints as itself, without the cost
+// of formatting it: with format 'f' and no decimals, or with 'g' when it has
+// no more digits than the precision (6 by default), beyond which 'g'
+// writes an exponent.
+bool printsAsItself(int whole, char format, int precision)
+{
+    if (format == 'f' || format == 'F')
+        return precision == 0;
+    if (format != 'g' && format != 'G')
+        return false;
+    const int significant = precision < 0 ? 6 : std::max(precision, 1);
+    int digits = 1;
+    for (long rest = std::abs(static_cast<long>(whole)) / 10; rest; rest /= 10)
+        ++digits;
+    return digits <= significant;
 }
 
 } // namespace
 
+FormattedNumber wholeOrFormatted(double value, int fieldWidth, char format, int precision,
+                                 QChar fillChar)
+{
+    // Exactly whole and within 32 bits (NaN fails the comparison).
+    if (value >= double(std::numeric_limits<int>::min())
+        && value <= double(std::numeric_limits<int>::max()) && value == double(int(value))
+        && printsAsItself(int(value), format, precision)) {
+        FormattedNumber number;
+        number.isWhole = true;
+        number.whole = int(value);
+        return number;
+    }
+    return formatNumber(value, fieldWidth, format, precision, fillChar);
+}
+
+FormattedNumber formatNumber(double value, int fieldWidth, char format, int precision,
+                             QChar fillChar)
+{
+    fieldWidth = std::clamp(fieldWidth, -maxWidth, maxWidth);
+    precision = std::clamp(precision, -maxPrecision, maxPrecision);
+    FormattedNumber number;
+    number.text = QStringLiteral("%1").arg(value, fieldWidth, format, precision, fillChar);
+    // The padding is judged apart, so that a fill character is never taken
+    // for a digit or a decimal point. Padding goes before the number (the
+    // zeros of '0' after its sign) or, for a negative width, after it.
+    const QString bare = fieldWidth == 0
+        ? number.text
+        : QStringLiteral("%1").arg(value, 0, format, precision, QLatin1Char(' '));
+    const int point = bare.indexOf(QLatin1Char('.'));
+    if (point >= 0)
+        number.decimalPoint = fieldWidth > 0 ? number.text.size() - bare.size() + point : point;
+    number.isWhole = readWholeNumber(bare, &number.whole);
+    return number;
+}
+
 TranslatableText TranslatableText::argNumber(double value, int fieldWidth, char format,
                                              int precision, QChar fillChar) const
 {
-    return withArgument(formatNumber(value, fieldWidth, format, precision, fillChar));
+    const FormattedNumber number = formatNumber(value, fieldWidth, format, precision, fillChar);
+    return withArgument({number.text, number.decimalPoint});
 }
 
 TranslatableText TranslatableText::argInteger(int value, int fieldWidth, int base,
                                               QChar fillChar) const
 {
-    TranslatableText t = withArgument(QStringLiteral("%1").arg(value, fieldWidth, base, fillChar));
+    TranslatableText t =
+        withArgument({QStringLiteral("%1").arg(value, fieldWidth, base, fillChar), -1});
     if (!m_plural.isEmpty() && !m_hasCount) {
         t.m_hasCount = true;
-        t.m_count = static_cast<unsigned long>(value);
+        t.m_count = pluralCount(value);
     }
     return t;
 }
@@ -335,29 +473,33 @@ TranslatableText TranslatableText::argInteger(int value, int fieldWidth, int bas
 TranslatableText TranslatableText::argText(const QString &text, int fieldWidth,
                                            QChar fillChar) const
 {
-    return withArgument(QStringLiteral("%1").arg(text, fieldWidth, fillChar));
+    return withArgument({QStringLiteral("%1").arg(text, fieldWidth, fillChar), -1});
 }
 
-const char *TranslatableText::translated(bool hasCount, unsigned long count) const
+const char *TranslatableText::translated(bool hasCount, unsigned long count,
+                                         QChar *decimalPoint) const
 {
     bindDomain(m_domain);
     // Without a count, the message reads as the plural form.
     if (!m_plural.isEmpty() && !hasCount)
         count = 2;
-    unsigned generation = 0;
-    if (!hasCatalogue(m_domain, &generation)) {
+    const Language language = currentLanguage(m_domain);
+    if (!language.hasCatalogue)
         return m_plural.isEmpty() || count == 1 ? m_text.constData() : m_plural.constData();
-    }
     if (m_plural.isEmpty())
         count = 0; // the form does not depend on it
-    if (generation) {
-        if (const char *kept = keptTranslations().find(m_context, m_text, m_plural, count,
-                                                        generation))
-            return kept;
+    const char *found = nullptr;
+    if (language.generation)
+        found = keptTranslations().find(m_context, m_text, m_plural, count, language.generation);
+    if (!found) {
+        found = lookUp(count);
+        if (language.generation)
+            keptTranslations().keep(m_context, m_text, m_plural, count, language.generation,
+                                    found);
     }
-    const char *found = lookUp(count);
-    if (generation)
-        keptTranslations().keep(m_context, m_text, m_plural, count, generation, found);
+    // A message the catalogue lacks is its English source text.
+    if (found != m_text.constData() && found != m_plural.constData())
+        *decimalPoint = language.decimalPoint;
     return found;
 }
 
@@ -403,8 +545,7 @@ const char *translateContextText(const char *domain, const char *context, const 
     bindDomain(domain);
     TextArena *arena = TextArena::current();
     if (!arena || !arena->hasCatalogue) {
-        unsigned generation = 0;
-        const bool answer = hasCatalogue(domain, &generation);
+        const bool answer = currentLanguage(domain).hasCatalogue;
         if (!arena)
             return answer ? lookUpMessage(domain, context, text, nullptr, 0) : text;
         arena->hasCatalogue = answer;
@@ -412,19 +553,31 @@ const char *translateContextText(const char *domain, const char *context, const 
     return *arena->hasCatalogue ? lookUpMessage(domain, context, text, nullptr, 0) : text;
 }
 
-QString TranslatableText::render(const QString *const *extra, int extraCount, bool hasCount,
+QString TranslatableText::render(const Argument *const *extra, int extraCount, bool hasCount,
                                  unsigned long count) const
 {
     // The arguments substituted so far, then the extra ones.
-    QVarLengthArray<const QString *, 4> arguments;
-    for (const QString &argument : m_arguments)
+    QVarLengthArray<const Argument *, 4> arguments;
+    for (const Argument &argument : m_arguments)
         arguments.append(&argument);
     arguments.append(extra, extraCount);
     // An empty text without a domain (the default one) stays a null string.
     if (!m_domain && m_text.isNull() && arguments.isEmpty())
         return QString();
-    const char *pattern = m_domain ? translated(hasCount, count) : m_text.constData();
-    return substitute(pattern, arguments.constData(), arguments.size());
+    QChar decimalPoint = QLatin1Char('.');
+    const char *pattern = m_domain ? translated(hasCount, count, &decimalPoint) : m_text.constData();
+
+    QVarLengthArray<QString, 4> localised(arguments.size());
+    QVarLengthArray<const QString *, 4> texts(arguments.size());
+    for (int i = 0; i < arguments.size(); ++i) {
+        texts[i] = &arguments[i]->text;
+        if (decimalPoint != QLatin1Char('.') && arguments[i]->decimalPoint >= 0) {
+            localised[i] = arguments[i]->text;
+            localised[i][arguments[i]->decimalPoint] = decimalPoint;
+            texts[i] = &localised[i];
+        }
+    }
+    return substitute(pattern, texts.constData(), texts.size());
 }
 
 QString TranslatableText::toString() const
@@ -432,31 +585,29 @@ QString TranslatableText::toString() const
     return render(nullptr, 0, m_hasCount, m_count);
 }
 
-QString TranslatableText::toStringWithNumber(double value, int fieldWidth, char format,
-                                             int precision, QChar fillChar) const
+QString TranslatableText::toStringWithNumber(const FormattedNumber &number) const
 {
-    const QString number = formatNumber(value, fieldWidth, format, precision, fillChar);
-    const QString *extra[] = {&number};
+    const Argument argument{number.text, number.decimalPoint};
+    const Argument *extra[] = {&argument};
     return render(extra, 1, m_hasCount, m_count);
 }
 
 QString TranslatableText::toStringWithInteger(int value) const
 {
     // What "%1".arg(value, 0, 10, ' ') gives.
-    const QString number = QString::number(value);
-    const QString *extra[] = {&number};
+    const Argument argument{QString::number(value), -1};
+    const Argument *extra[] = {&argument};
     const bool counts = !m_plural.isEmpty() && !m_hasCount;
-    return render(extra, 1, m_hasCount || counts,
-                  counts ? static_cast<unsigned long>(value) : m_count);
+    return render(extra, 1, m_hasCount || counts, counts ? pluralCount(value) : m_count);
 }
 
-QString TranslatableText::toStringWithNumberAndText(double value, int fieldWidth, char format,
-                                                    int precision, QChar fillChar,
+QString TranslatableText::toStringWithNumberAndText(const FormattedNumber &number,
                                                     const QString &text) const
 {
-    const QString number = formatNumber(value, fieldWidth, format, precision, fillChar);
     // "%1".arg(text, 0, ' ') is the text itself.
-    const QString *extra[] = {&number, &text};
+    const Argument first{number.text, number.decimalPoint};
+    const Argument second{text, -1};
+    const Argument *extra[] = {&first, &second};
     return render(extra, 2, m_hasCount, m_count);
 }
 

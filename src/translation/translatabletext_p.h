@@ -10,6 +10,28 @@ namespace Tavrim
 {
 
 /**
+ * A number as QString::arg(double, int, char, int, QChar) formats it, in C
+ * digits, with the field width bounded to 4096 characters and the precision
+ * to 2^20 digits, and what a message needs to know of it.
+ */
+struct FormattedNumber {
+    QString text;
+    /// Where the decimal point is in text, for a language that writes
+    /// another one; -1: none.
+    int decimalPoint = -1;
+    /// Whether the number, as formatted and padding aside, is a whole number
+    /// within 32 bits (no fraction, no exponent), and which.
+    bool isWhole = false;
+    int whole = 0;
+};
+FormattedNumber formatNumber(double value, int fieldWidth, char format, int precision,
+                             QChar fillChar);
+/// formatNumber(), or only isWhole and whole for a whole number that
+/// prints as itself, which the integer form writes without formatting.
+FormattedNumber wholeOrFormatted(double value, int fieldWidth, char format, int precision,
+                                 QChar fillChar);
+
+/**
  * A message of a gettext catalogue: a source text with an optional context
  * and plural form, plus the arguments substituted so far. Translation
  * happens in toString(), so a text made once renders in whatever language
@@ -22,7 +44,8 @@ public:
 
     TranslatableText argNumber(double value, int fieldWidth, char format, int precision,
                                QChar fillChar) const;
-    /// On a plural text the integer also picks the form.
+    /// On a plural text the integer also picks the form, by its absolute
+    /// value ("-1 kilometer"), as plural rules count.
     TranslatableText argInteger(int value, int fieldWidth, int base, QChar fillChar) const;
     TranslatableText argText(const QString &text, int fieldWidth, QChar fillChar) const;
 
@@ -31,15 +54,16 @@ public:
     QString toString() const;
 
     /// argNumber(...).toString(), without making the filled-in text.
-    QString toStringWithNumber(double value, int fieldWidth, char format, int precision,
-                               QChar fillChar) const;
+    QString toStringWithNumber(const FormattedNumber &number) const;
     /// argInteger(value, 0, 10, ' ').toString(), likewise.
     QString toStringWithInteger(int value) const;
     /// argNumber(...).argText(text, 0, ' ').toString(), likewise.
-    QString toStringWithNumberAndText(double value, int fieldWidth, char format, int precision,
-                                      QChar fillChar, const QString &text) const;
+    QString toStringWithNumberAndText(const FormattedNumber &number, const QString &text) const;
 
     bool isEmpty() const { return m_text.isEmpty(); }
+    /// The source texts, as the catalogue template lists them.
+    QByteArray sourceText() const { return m_text; }
+    QByteArray sourcePlural() const { return m_plural; }
 
     friend TranslatableText makeText(const char *domain, const QByteArray &text);
     friend TranslatableText makeContextText(const char *domain, const QByteArray &context,
@@ -48,12 +72,19 @@ public:
                                            const QByteArray &singular, const QByteArray &plural);
 
 private:
-    TranslatableText withArgument(const QString &argument) const;
-    /// The message to fill in: translated, or the source text.
-    const char *translated(bool hasCount, unsigned long count) const;
+    /// A substituted argument; a number remembers its decimal point.
+    struct Argument {
+        QString text;
+        int decimalPoint = -1;
+    };
+
+    TranslatableText withArgument(const Argument &argument) const;
+    /// The message to fill in: translated, or the source text. Numbers take
+    /// the decimal point of the language the message is written in.
+    const char *translated(bool hasCount, unsigned long count, QChar *decimalPoint) const;
     /// The message as gettext finds it in the catalogue.
     const char *lookUp(unsigned long count) const;
-    QString render(const QString *const *extra, int extraCount, bool hasCount,
+    QString render(const Argument *const *extra, int extraCount, bool hasCount,
                    unsigned long count) const;
 
     const char *m_domain = nullptr;
@@ -62,7 +93,7 @@ private:
     QByteArray m_plural;
     bool m_hasCount = false;
     unsigned long m_count = 0;
-    QVector<QString> m_arguments;
+    QVector<Argument> m_arguments;
 };
 
 TranslatableText makeText(const char *domain, const QByteArray &text);

@@ -10,19 +10,18 @@ UnitCategory buildAccelerationCategory()
         AccelerationCategory, "Acceleration", "Acceleration",
         {"acceleration unit symbol", "%1 value, %2 unit symbol (acceleration)"});
 
-    // Multipliers are meters per second squared. The standard gravity counts
-    // "times" in its real and plural forms only.
+    // Multipliers are meters per second squared; the standard gravity is
+    // 9.80665 m/s² exactly (NIST SP 811, B.8). It counts "times" in its real
+    // and plural forms only.
     acceleration.add({
-        {MeterPerSecondSquared, "m/s²", 1, Default, "meters per second squared",
+        {MeterPerSecondSquared, Linear, "m/s²", 1, Default, "meters per second squared",
          "meter per second squared;meters per second squared;m/s²;m/s2;m/s^2",
-         "%1 meters per second squared", "%1 meter per second squared",
-         "%1 meters per second squared"},
-        {FootPerSecondSquared, "ft/s²", 0.3048, Common, "feet per second squared",
+         "%1 meter per second squared", "%1 meters per second squared"},
+        {FootPerSecondSquared, Linear, "ft/s²", 0.3048, Common, "feet per second squared",
          "foot per second squared;feet per second squared;ft/s²;ft/s2;ft/s^2",
-         "%1 feet per second squared", "%1 foot per second squared",
-         "%1 feet per second squared"},
-        {StandardGravity, "g", 9.80665, Plain, "standard gravity", "standard gravity;g",
-         "%1 times standard gravity", "%1 standard gravity", "%1 times standard gravity"},
+         "%1 foot per second squared", "%1 feet per second squared"},
+        {StandardGravity, Linear, "g", 9.80665, Plain, "standard gravity", "standard gravity;g",
+         "%1 standard gravity", "%1 times standard gravity"},
     });
 
     return acceleration.category();
@@ -34,26 +33,21 @@ UnitCategory buildForceCategory()
                           {"force unit symbol", "%1 value, %2 unit symbol (force"});
 
     // Multipliers are newtons.
-    UnitSeries newtons(Yottanewton, [](UnitId id, const SiPrefix &p) -> UnitRow {
-        return {id, p.symbol + "N", decimalPower(p.exponent), Plain, p.name + "newtons",
-                p.name + "newton;" + p.name + "newtons;" + p.symbol + "N",
-                "%1 " + p.name + "newtons", "%1 " + p.name + "newton",
-                "%1 " + p.name + "newtons"};
-    });
-    newtons[Micronewton].synonyms += ";uN";
+    UnitSeries newtons(Yottanewton, {"newton", "newtons", "N"});
     newtons[Kilonewton].registration = Common;
     newtons[Newton].registration = Default;
 
     force.add(newtons.rows());
-    // The dyne's factor is 0.0001 as the catalogue has it, not 1e-5.
+    // The dyne is 1 g·cm/s², 1e-5 N; the kilopond and the pound-force are the
+    // kilogram and the pound (0.45359237 kg) under the standard gravity, the
+    // poundal 1 lb·ft/s² (NIST SP 811, B.8), all exact.
     force.add({
-        {Dyne, "dyn", 0.0001, Plain, "dynes", "dyne;dynes;dyn", "%1 dynes", "%1 dyne",
-         "%1 dynes"},
-        {Kilopond, "kp", 9.80665, Plain, "kiloponds", "kilogram-force;kilopond;kiloponds;kp",
-         "%1 kiloponds", "%1 kilopond", "%1 kiloponds"},
-        {PoundForce, "lbf", 4.448222, Plain, "pound-force", "pound-force;lbf", "%1 pound-force",
+        {Dyne, Linear, "dyn", 1e-5, Plain, "dynes", "dyne;dynes;dyn", "%1 dyne", "%1 dynes"},
+        {Kilopond, Linear, "kp", 9.80665, Plain, "kiloponds",
+         "kilogram-force;kilopond;kiloponds;kp", "%1 kilopond", "%1 kiloponds"},
+        {PoundForce, Linear, "lbf", 4.4482216152605, Plain, "pound-force", "pound-force;lbf",
          "%1 pound-force", "%1 pound-force"},
-        {Poundal, "pdl", 0.138255, Plain, "poundals", "poundal;poundals;pdl", "%1 poundals",
+        {Poundal, Linear, "pdl", 0.138254954376, Plain, "poundals", "poundal;poundals;pdl",
          "%1 poundal", "%1 poundals"},
     });
 

@@ -20,6 +20,8 @@ private:
     static constexpr double fullTurn = 6.283185307179586;
 };
 
+constexpr UnitKind ThroughFullTurn = makeUnit<RadiansUnitPrivate>;
+
 UnitCategory buildAngleCategory()
 {
     CategoryBuilder angle(AngleCategory, "Angle", "Angle",
@@ -28,20 +30,16 @@ UnitCategory buildAngleCategory()
     // Multipliers are degrees per unit; the arc minute's and arc second's
     // are the doubles nearest to 1/60 and 1/3600.
     angle.add({
-        {Degree, "°", 1, Default, "degrees", "deg;degree;degrees;°", "%1 degrees", "%1 degree",
+        {Degree, Linear, "°", 1, Default, "degrees", "deg;degree;degrees;°", "%1 degree",
          "%1 degrees"},
-    });
-    angle.add<RadiansUnitPrivate>({Radian, "rad", 1, Common, "radians", "rad;radian;radians",
-                                   "%1 radians", "%1 radian", "%1 radians"});
-    angle.add({
-        {Gradian, "grad", 0.9, Plain, "gradians", "grad;gradian;gradians;grade;gon",
-         "%1 gradians", "%1 gradian", "%1 gradians"},
-        {ArcMinute, "'", 0.016666666666666666, Common, "arc minutes",
-         "minute of arc;MOA;arcminute;minute;'", "%1 arc minutes", "%1 arc minute",
-         "%1 arc minutes"},
-        {ArcSecond, "\"", 0.0002777777777777778, Common, "arc seconds",
-         "second of arc;arcsecond;second;\"", "%1 arc seconds", "%1 arc second",
-         "%1 arc seconds"},
+        {Radian, ThroughFullTurn, "rad", 1, Common, "radians", "rad;radian;radians",
+         "%1 radian", "%1 radians"},
+        {Gradian, Linear, "grad", 0.9, Plain, "gradians", "grad;gradian;gradians;grade;gon",
+         "%1 gradian", "%1 gradians"},
+        {ArcMinute, Linear, "'", 0.016666666666666666, Common, "arc minutes",
+         "minute of arc;MOA;arcminute;minute;'", "%1 arc minute", "%1 arc minutes"},
+        {ArcSecond, Linear, "\"", 0.0002777777777777778, Common, "arc seconds",
+         "second of arc;arcsecond;second;\"", "%1 arc second", "%1 arc seconds"},
     });
 
     return angle.category();

@@ -10,15 +10,8 @@ UnitCategory buildAreaCategory()
                          {"area unit symbol", "%1 value, %2 unit symbol (area)"},
                          "Unit Category: two dimensional size of a surface");
 
-    // Multipliers are square meters per unit: the prefix counts twice.
-    UnitSeries squareMeters(SquareYottameter, [](UnitId id, const SiPrefix &p) -> UnitRow {
-        const QByteArray m = p.symbol + "m";
-        return {id, m + "²", decimalPower(2 * p.exponent), Plain, "square " + p.name + "meters",
-                "square " + p.name + "meter;square " + p.name + "meters;" + m + "²;" + m + "/-2;"
-                    + m + "^2;" + m + "2",
-                "%1 square " + p.name + "meters", "%1 square " + p.name + "meter",
-                "%1 square " + p.name + "meters"};
-    });
+    // Multipliers are square meters per unit.
+    UnitSeries squareMeters(SquareYottameter, {"meter", "meters", "m", 2});
     squareMeters[SquareKilometer].synonyms =
         "square kilometer;square kilometers;sq km;km²;km/-2;km^2;km2";
     squareMeters[SquareKilometer].registration = Common;
@@ -31,24 +24,24 @@ UnitCategory buildAreaCategory()
         "square centimeter;square centimeters;sq cm;cm²;cm/-2;cm^2;cm2";
     squareMeters[SquareMillimeter].synonyms =
         "square millimeter;square millimeters;sq mm;mm²;mm/-2;mm^2;mm2";
-    squareMeters[SquareMicrometer].synonyms =
-        "square micrometer;square micrometers;µm²;um²;µm/-2;µm^2;µm2";
 
     area.add(squareMeters.rows());
 
-    // Rounded values, used as written. "square inch" is listed twice; the
-    // second registration maps the key to the same unit again.
+    // From the foot of 0.3048 m and the inch of 0.0254 m (NIST SP 811, B.8):
+    // the international acre is 43560 square feet. "square inch" is listed
+    // twice; the second registration maps the key to the same unit again.
     area.add({
-        {Acre, "acre", 4046.86, Common, "acres", "acre;acres", "%1 acres", "%1 acre", "%1 acres"},
-        {SquareFoot, "ft²", 0.092903, Common, "square feet",
-         "square foot;square feet;ft²;square ft;sq foot;sq ft;sq feet;feet²", "%1 square feet",
-         "%1 square foot", "%1 square feet"},
-        {SquareInch, "in²", 0.00064516, Plain, "square inches",
+        {Acre, Linear, "acre", 4046.8564224, Common, "acres", "acre;acres", "%1 acre",
+         "%1 acres"},
+        {SquareFoot, Linear, "ft²", 0.09290304, Common, "square feet",
+         "square foot;square feet;ft²;square ft;sq foot;sq ft;sq feet;feet²", "%1 square foot",
+         "%1 square feet"},
+        {SquareInch, Linear, "in²", 0.00064516, Plain, "square inches",
          "square inch;square inches;in²;square inch;square in;sq inches;sq inch;sq in;inch²",
-         "%1 square inches", "%1 square inch", "%1 square inches"},
-        {SquareMile, "mi²", 2589990, Common, "square miles",
+         "%1 square inch", "%1 square inches"},
+        {SquareMile, Linear, "mi²", 2589988.110336, Common, "square miles",
          "square mile;square miles;mi²;square mi;sq miles;sq mile;sq mi;mile²",
-         "%1 square miles", "%1 square mile", "%1 square miles"},
+         "%1 square mile", "%1 square miles"},
     });
 
     return area.category();

@@ -20,19 +20,16 @@ public:
     double fromDefault(double bits) const override { return bits / std::exp2(unitMultiplier()); }
 };
 
+constexpr UnitKind PowerOfTwo = makeUnit<BinaryPowerOfTwoUnitPrivate>;
+
 // The synonyms of this category put the symbol first.
-UnitRow dataRow(UnitId id, const QByteArray &symbol, const QByteArray &singular,
+UnitRow dataRow(UnitId id, UnitKind kind, const QByteArray &symbol, const QByteArray &singular,
                 double multiplier, Registration registration)
 {
     const QByteArray plural = singular + 's';
-    return {id, symbol, multiplier, registration, plural, symbol + ';' + singular + ';' + plural,
-            "%1 " + plural, "%1 " + singular, "%1 " + plural};
+    return {id, kind, symbol, multiplier, registration, plural,
+            symbol + ';' + singular + ';' + plural, "%1 " + singular, "%1 " + plural};
 }
-
-struct DataUnit {
-    UnitRow row;
-    bool powerOfTwo; // the multiplier is an exponent of two
-};
 
 struct BinaryPrefix {
     QByteArray name;
@@ -60,7 +57,7 @@ UnitCategory buildBinaryDataCategory()
         {"mebi", "M"},
         {"kibi", "K"},
     }};
-    QVector<DataUnit> units;
+    QVector<UnitRow> units;
     for (int k = 0; k < int(binaryPrefixes.size()); ++k) {
         const BinaryPrefix &bin = binaryPrefixes[size_t(k)];
         const SiPrefix &si = UnitSeries::prefixes()[size_t(k)];
@@ -70,33 +67,27 @@ UnitCategory buildBinaryDataCategory()
         const Registration registration = k >= 4 ? Common : Plain;
         // Scaling by 8 is exact, so this is also the double nearest to 8 x 10^s.
         const double siBits = decimalPower(si.exponent);
-        units.append({dataRow(first, bin.letter + "iB", bin.name + "byte", e + 3, registration),
-                      true});
-        units.append({dataRow(UnitId(first + 1), bin.letter + "ib", bin.name + "bit", e, Plain),
-                      true});
-        units.append({dataRow(UnitId(first + 2), si.symbol + 'B', si.name + "byte", 8 * siBits,
-                              registration),
-                      false});
-        units.append({dataRow(UnitId(first + 3), si.symbol + 'b', si.name + "bit", siBits,
-                              registration),
-                      false});
+        const QByteArray siSymbol(si.symbol), siName(si.name);
+        units.append(dataRow(first, PowerOfTwo, bin.letter + "iB", bin.name + "byte", e + 3,
+                             registration));
+        units.append(dataRow(UnitId(first + 1), PowerOfTwo, bin.letter + "ib", bin.name + "bit",
+                             e, Plain));
+        units.append(dataRow(UnitId(first + 2), Linear, siSymbol + 'B', siName + "byte",
+                             8 * siBits, registration));
+        units.append(dataRow(UnitId(first + 3), Linear, siSymbol + 'b', siName + "bit", siBits,
+                             registration));
     }
-    auto unit = [&units](UnitId id) -> DataUnit & { return units[id - Yobibyte]; };
+    auto unit = [&units](UnitId id) -> UnitRow & { return units[id - Yobibyte]; };
     // The kibi units are linear, with their factor in bits: 2^13 and 2^10.
-    unit(Kibibyte).powerOfTwo = false;
-    unit(Kibibyte).row.multiplier = 8192;
-    unit(Kibibit).powerOfTwo = false;
-    unit(Kibibit).row.multiplier = 1024;
+    unit(Kibibyte).kind = Linear;
+    unit(Kibibyte).multiplier = 8192;
+    unit(Kibibit).kind = Linear;
+    unit(Kibibit).multiplier = 1024;
 
-    units.append({dataRow(Byte, "B", "byte", 8, Common), false});
-    units.append({dataRow(Bit, "b", "bit", 1, Default), false});
+    units.append(dataRow(Byte, Linear, "B", "byte", 8, Common));
+    units.append(dataRow(Bit, Linear, "b", "bit", 1, Default));
 
-    for (const DataUnit &u : units) {
-        if (u.powerOfTwo)
-            data.add<BinaryPowerOfTwoUnitPrivate>(u.row);
-        else
-            data.add(u.row);
-    }
+    data.add(units);
     return data.category();
 }
 

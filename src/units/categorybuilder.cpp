@@ -26,6 +26,13 @@ CategoryBuilder::CategoryBuilder(UnitCategoryPrivate *category, const CategoryCo
 {
 }
 
+Unit CategoryBuilder::add(const UnitRow &row)
+{
+    const UnitTexts t = texts(row);
+    return add(row.kind({m_category->id, row.id, row.multiplier, t, m_symbolString}),
+               row.registration);
+}
+
 void CategoryBuilder::add(std::initializer_list<UnitRow> rows)
 {
     for (const UnitRow &row : rows)
@@ -55,17 +62,18 @@ Unit CategoryBuilder::add(UnitPrivate *unit, Registration registration)
     return handle;
 }
 
-CategoryBuilder::UnitTexts CategoryBuilder::texts(const UnitRow &row) const
+UnitTexts CategoryBuilder::texts(const UnitRow &row) const
 {
-    // In the order of the catalogue's columns, which the template follows:
-    // the members of a braced list are made in order. The real form is
-    // usually the plural one: one text serves both.
-    const QByteArray real = row.real.bytes();
+    // In the order that the template follows, the real form before the
+    // integer ones: the members of a braced list are made in order. Where
+    // the real form is the plural one, one text serves both.
+    const QByteArray plural = row.plural.bytes();
+    const QByteArray real = row.real.isEmpty() ? plural : row.real.bytes();
     return {arenaString(translateContextText(translationDomain, m_symbolContext.constData(),
                                              row.symbol.data())),
             description(row.description.data()), synonyms(row.synonyms.data()),
             realString(real),
-            integerString(row.singular.bytes(), row.plural == row.real ? real : row.plural.bytes())};
+            integerString(row.singular.bytes(), row.plural == row.real ? real : plural)};
 }
 
 QString CategoryBuilder::description(const char *text)
@@ -93,33 +101,8 @@ TranslatableText CategoryBuilder::integerString(const QByteArray &singular,
 
 double decimalPower(int exponent)
 {
-    // The literals themselves, so each is the double nearest to its power;
-    // the SI series reach 10^-72 and 10^72 as cubes of yocto and yotta.
-    static constexpr double powers[] = {
-        1e-72, 1e-71, 1e-70, 1e-69, 1e-68, 1e-67, 1e-66, 1e-65,
-        1e-64, 1e-63, 1e-62, 1e-61, 1e-60, 1e-59, 1e-58, 1e-57,
-        1e-56, 1e-55, 1e-54, 1e-53, 1e-52, 1e-51, 1e-50, 1e-49,
-        1e-48, 1e-47, 1e-46, 1e-45, 1e-44, 1e-43, 1e-42, 1e-41,
-        1e-40, 1e-39, 1e-38, 1e-37, 1e-36, 1e-35, 1e-34, 1e-33,
-        1e-32, 1e-31, 1e-30, 1e-29, 1e-28, 1e-27, 1e-26, 1e-25,
-        1e-24, 1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17,
-        1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9,
-        1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1,
-        1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22, 1e23,
-        1e24, 1e25, 1e26, 1e27, 1e28, 1e29, 1e30, 1e31,
-        1e32, 1e33, 1e34, 1e35, 1e36, 1e37, 1e38, 1e39,
-        1e40, 1e41, 1e42, 1e43, 1e44, 1e45, 1e46, 1e47,
-        1e48, 1e49, 1e50, 1e51, 1e52, 1e53, 1e54, 1e55,
-        1e56, 1e57, 1e58, 1e59, 1e60, 1e61, 1e62, 1e63,
-        1e64, 1e65, 1e66, 1e67, 1e68, 1e69, 1e70, 1e71,
-        1e72,
-    };
-    constexpr int lowest = -72;
-    constexpr int count = int(sizeof powers / sizeof *powers);
-    if (exponent >= lowest && exponent - lowest < count)
-        return powers[exponent - lowest];
+    // Read as a literal, so the factor is the double nearest to the power,
+    // as the literal 1e-9 is; a product of powers could be an ulp off.
     const QByteArray literal = "1e" + QByteArray::number(exponent);
     return std::strtod(literal.constData(), nullptr);
 }
@@ -152,13 +135,53 @@ const std::array<SiPrefix, 21> &UnitSeries::prefixes()
     return series;
 }
 
-UnitSeries::UnitSeries(UnitId first, const Rule &rule)
+namespace
+{
+
+/// The pieces joined, kept in the arena of the registry being built.
+RowText joined(std::initializer_list<const char *> pieces)
+{
+    QVarLengthArray<char, 128> text;
+    for (const char *piece : pieces)
+        text.append(piece, int(std::strlen(piece)));
+    return RowText(keepText(text.constData(), text.size()));
+}
+
+} // namespace
+
+UnitSeries::UnitSeries(UnitId first, const SiUnit &unit)
     : m_first(first)
 {
+    Q_ASSERT(unit.power >= 1 && unit.power <= 3);
+    static const char *const qualifiers[] = {"", "square ", "cubic "};
+    static const char *const superscripts[] = {"", "\u00b2", "\u00b3"};
+    static const char *const digits[] = {"", "2", "3"};
+    const char *const q = qualifiers[unit.power - 1];
+    const char *const superscript = superscripts[unit.power - 1];
+    const char *const digit = digits[unit.power - 1];
+
     const auto &all = prefixes();
     m_rows.reserve(int(all.size()));
-    for (int i = 0; i < int(all.size()); ++i)
-        m_rows.append(rule(UnitId(first + i), all[size_t(i)]));
+    for (int i = 0; i < int(all.size()); ++i) {
+        const SiPrefix &p = all[size_t(i)];
+        const RowText symbol = joined({p.symbol, unit.symbol, superscript});
+        // The micro member is found by the ASCII spelling of its symbol too.
+        const RowText ascii = p.exponent == -6 ? joined({";u", unit.symbol, superscript}) : "";
+        const RowText synonyms =
+            unit.power == 1
+                ? joined({p.name, unit.singular, ";", p.name, unit.plural, ";", symbol.data(),
+                          ascii.data()})
+                : joined({q, p.name, unit.singular, ";", q, p.name, unit.plural, ";",
+                          symbol.data(), ascii.data(), ";", p.symbol, unit.symbol, "/-", digit,
+                          ";", p.symbol, unit.symbol, "^", digit, ";", p.symbol, unit.symbol,
+                          digit});
+        const RowText plural = joined({"%1 ", q, p.name, unit.plural});
+        m_rows.append({UnitId(first + i), Linear, symbol,
+                       decimalPower(unit.power * p.exponent + unit.scale), Plain,
+                       // The description is the plural form without the number.
+                       RowText(plural.data() + 3), synonyms,
+                       joined({"%1 ", q, p.name, unit.singular}), plural});
+    }
 }
 
 UnitRow &UnitSeries::operator[](UnitId id)

@@ -13,7 +13,6 @@
 
 #include <array>
 #include <cstring>
-#include <functional>
 #include <initializer_list>
 
 namespace Tavrim
@@ -58,6 +57,7 @@ public:
     }
 
     constexpr const char *data() const { return m_text; }
+    bool isEmpty() const { return !*m_text; }
     /// The text for a message to keep: in place while a registry is built.
     QByteArray bytes() const { return arenaLiteral(m_text); }
     bool operator==(const RowText &other) const { return std::strcmp(m_text, other.m_text) == 0; }
@@ -66,21 +66,62 @@ private:
     const char *m_text = "";
 };
 
+/// A unit's texts: symbol, description and synonyms translated now, the
+/// amount messages kept translatable.
+struct UnitTexts {
+    QString symbol;
+    QString description;
+    QString synonyms;
+    TranslatableText real;
+    TranslatableText integer;
+};
+
+/// What a unit's data is made of: its category, its row's values and its
+/// texts.
+struct UnitParts {
+    CategoryId category;
+    UnitId id;
+    double multiplier;
+    const UnitTexts &texts;
+    const TranslatableText &symbolString;
+};
+
 /**
- * One unit as the catalogue lists it: its English source texts, which the
- * builder passes through the translation catalogue, and its factor (or the
- * parameter of a non-linear kind's formula).
+ * How a unit converts: a function that makes the unit's data of the class
+ * whose toDefault() and fromDefault() hold its formula. A builder names the
+ * kinds of its own units beside their classes, as makeUnit<TheClass>.
+ */
+using UnitKind = UnitPrivate *(*)(const UnitParts &parts);
+
+template <typename Kind>
+UnitPrivate *makeUnit(const UnitParts &p)
+{
+    return new Kind(p.category, p.id, p.multiplier, p.texts.symbol, p.texts.description,
+                    p.texts.synonyms, p.symbolString, p.texts.real, p.texts.integer);
+}
+
+/// The base kind: an amount times the multiplier is the amount on the
+/// category's scale.
+constexpr UnitKind Linear = makeUnit<UnitPrivate>;
+
+/**
+ * One unit as the catalogue lists it: its kind, its factor (or the parameter
+ * of its kind's formula) and its English source texts, which the builder
+ * passes through the translation catalogue. The real form ("%1 kilometers",
+ * for amounts that are not whole) is the plural form unless a row gives one
+ * of its own.
  */
 struct UnitRow {
     UnitId id;
+    UnitKind kind;
     RowText symbol;
     double multiplier;
     Registration registration;
     RowText description;
     RowText synonyms; // ";"-separated lookup keys
-    RowText real;     // "%1 kilometers"
     RowText singular; // "%1 kilometer"
     RowText plural;   // "%1 kilometers"
+    RowText real = {}; // empty: the plural
 };
 
 /// The contexts that tell one category's texts from another's.
@@ -103,18 +144,9 @@ public:
     /// For a category with data of its own kind.
     CategoryBuilder(UnitCategoryPrivate *category, const CategoryContexts &contexts);
 
-    /// Adds a unit of the kind Kind (the linear base kind by default); extra
-    /// arguments follow the nine common ones to Kind's constructor.
-    template <typename Kind = UnitPrivate, typename... Extra>
-    Unit add(const UnitRow &row, Extra &&...extra)
-    {
-        const UnitTexts t = texts(row);
-        return add(new Kind(m_category->id, row.id, row.multiplier, t.symbol, t.description,
-                            t.synonyms, m_symbolString, t.real, t.integer,
-                            std::forward<Extra>(extra)...),
-                   row.registration);
-    }
-    /// Adds linear units, in order.
+    /// Adds the unit of a row, of the row's kind.
+    Unit add(const UnitRow &row);
+    /// Adds units, in order.
     void add(std::initializer_list<UnitRow> rows);
     void add(const QVector<UnitRow> &rows);
     /// Registers a unit made elsewhere.
@@ -124,15 +156,6 @@ public:
     CategoryId id() const { return m_category->id; }
     const TranslatableText &symbolString() const { return m_symbolString; }
 
-    /// A unit's texts: symbol, description and synonyms translated now, the
-    /// amount messages kept translatable.
-    struct UnitTexts {
-        QString symbol;
-        QString description;
-        QString synonyms;
-        TranslatableText real;
-        TranslatableText integer;
-    };
     UnitTexts texts(const UnitRow &row) const;
 
     static QString description(const char *text);
@@ -149,28 +172,56 @@ private:
 /// An SI prefix; the unprefixed member of a series has an empty name and
 /// symbol and the exponent 0.
 struct SiPrefix {
-    QByteArray name;   // "kilo"
-    QByteArray symbol; // "k"
-    int exponent;      // 3
+    const char *name;   // "kilo"
+    const char *symbol; // "k"
+    int exponent;       // 3
 };
 
 /// The double nearest to 10 to the power exponent, as the literal 1eN reads.
 double decimalPower(int exponent);
 
 /**
+ * The unit that an SI series prefixes, and how its name is written. The
+ * prefix is joined to the names unchanged ("kiloohms", "exaamperes").
+ */
+struct SiUnit {
+    const char *singular; // "meter"
+    const char *plural;   // "meters"
+    const char *symbol;   // "m"
+    /// 2 for the square and 3 for the cubic units: the prefix counts so
+    /// many times in the factor.
+    int power = 1;
+    /// The power of ten of the unprefixed unit on the category's scale:
+    /// -3 for the liter on a scale of kiloliters.
+    int scale = 0;
+};
+
+/**
  * The 21 units of an SI-prefixed series at consecutive ids, yotta first and
- * yocto last, with the unprefixed unit between deca and deci. A rule made
- * once gives every member's row; a builder then adjusts the exceptions by
- * id and registers the members in the order its catalogue wants.
+ * yocto last, with the unprefixed unit between deca and deci. Every member
+ * follows one rule; for the kilometer (power 1) and the square decameter
+ * (power 2):
+ *
+ *   symbol       "km"                         "dam²"
+ *   description  "kilometers"                 "square decameters"
+ *   synonyms     "kilometer;kilometers;km"    "square decameter;square decameters;
+ *                                              dam²;dam/-2;dam^2;dam2"
+ *   singular     "%1 kilometer"               "%1 square decameter"
+ *   plural       "%1 kilometers"              "%1 square decameters"
+ *   multiplier   1e3                          1e2
+ *
+ * A power of 3 reads "cubic" and "³". The micro member has the ASCII
+ * spelling of its symbol as well, right after the symbol: "µm;um",
+ * "µm²;um²". The members are linear and registered plain; a builder then
+ * adjusts the exceptions by id and registers the members in the order its
+ * catalogue wants.
  */
 class UnitSeries
 {
 public:
-    using Rule = std::function<UnitRow(UnitId id, const SiPrefix &prefix)>;
-
     static const std::array<SiPrefix, 21> &prefixes();
 
-    UnitSeries(UnitId first, const Rule &rule);
+    UnitSeries(UnitId first, const SiUnit &unit);
 
     UnitRow &operator[](UnitId id);
     /// The members from first to last, both included.

@@ -7,32 +7,20 @@ namespace Tavrim
 namespace
 {
 
-/// The names of a unit that an SI series prefixes.
-struct BaseUnit {
-    QByteArray singular; // "volt"
-    QByteArray plural;   // "volts"
-    QByteArray symbol;   // "V"
-};
-
-/**
- * The SI series shared by the three electrical categories, at ids first to
- * first + 20: the prefix joined to the names unchanged ("kiloohms",
- * "exaamperes"), factors the double nearest to 10 to the prefix's power;
- * giga, mega and kilo common, the unprefixed unit the default.
- */
-UnitSeries electricalSeries(UnitId first, const BaseUnit &u)
+/// The SI series of an electrical category: giga, mega and kilo common, the
+/// unprefixed unit the default.
+UnitSeries electricalSeries(UnitId first, const SiUnit &unit)
 {
-    return UnitSeries(first, [&u](UnitId id, const SiPrefix &p) -> UnitRow {
-        const QByteArray symbol = p.symbol + u.symbol;
-        Registration registration = Plain;
-        if (p.exponent == 0)
-            registration = Default;
-        else if (p.exponent == 3 || p.exponent == 6 || p.exponent == 9) // kilo, mega, giga
-            registration = Common;
-        return {id, symbol, decimalPower(p.exponent), registration, p.name + u.plural,
-                p.name + u.singular + ';' + p.name + u.plural + ';' + symbol,
-                "%1 " + p.name + u.plural, "%1 " + p.name + u.singular, "%1 " + p.name + u.plural};
-    });
+    UnitSeries series(first, unit);
+    const auto &prefixes = UnitSeries::prefixes();
+    for (int i = 0; i < int(prefixes.size()); ++i) {
+        const int e = prefixes[size_t(i)].exponent;
+        if (e == 0)
+            series[UnitId(first + i)].registration = Default;
+        else if (e == 3 || e == 6 || e == 9)
+            series[UnitId(first + i)].registration = Common;
+    }
+    return series;
 }
 
 } // namespace
@@ -43,13 +31,12 @@ UnitCategory buildVoltageCategory()
                             {"voltage unit symbol", "%1 value, %2 unit symbol (voltage"});
 
     // Multipliers are volts per unit.
-    UnitSeries volts = electricalSeries(Yottavolt, {"volt", "volts", "V"});
-    volts[Microvolt].synonyms += ";uV";
-
-    voltage.add(volts.rows());
+    voltage.add(electricalSeries(Yottavolt, {"volt", "volts", "V"}).rows());
+    // The Gaussian statvolt: the speed of light in centimeters per second
+    // times 1e-8 V, 299.792458 V exactly.
     voltage.add({
-        {Statvolt, "stV", 299.792458, Plain, "statvolts", "statvolt;statvolts;stV",
-         "%1 statvolts", "%1 statvolt", "%1 statvolts"},
+        {Statvolt, Linear, "stV", 299.792458, Plain, "statvolts", "statvolt;statvolts;stV",
+         "%1 statvolt", "%1 statvolts"},
     });
     return voltage.category();
 }
@@ -80,10 +67,7 @@ UnitCategory buildResistanceCategory()
                                 "%1 value, %2 unit symbol (electrical resistance"});
 
     // Multipliers are ohms per unit; the ohm sign is the Greek capital omega.
-    UnitSeries ohms = electricalSeries(Yottaohm, {"ohm", "ohms", "Ω"});
-    ohms[Microohm].synonyms += ";uΩ";
-
-    resistance.add(ohms.rows());
+    resistance.add(electricalSeries(Yottaohm, {"ohm", "ohms", "Ω"}).rows());
     return resistance.category();
 }
 

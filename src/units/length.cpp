@@ -10,12 +10,7 @@ UnitCategory buildLengthCategory()
                            {"length unit symbol", "%1 value, %2 unit symbol (length"});
 
     // Multipliers are meters per unit.
-    UnitSeries meters(Yottameter, [](UnitId id, const SiPrefix &p) -> UnitRow {
-        return {id, p.symbol + "m", decimalPower(p.exponent), Plain, p.name + "meters",
-                p.name + "meter;" + p.name + "meters;" + p.symbol + "m",
-                "%1 " + p.name + "meters", "%1 " + p.name + "meter", "%1 " + p.name + "meters"};
-    });
-    meters[Micrometer].synonyms += ";um";
+    UnitSeries meters(Yottameter, {"meter", "meters", "m"});
     meters[Kilometer].registration = Common;
     meters[Meter].registration = Default;
     meters[Centimeter].registration = Common;
@@ -23,32 +18,39 @@ UnitCategory buildLengthCategory()
 
     length.add(meters.rows(Yottameter, Nanometer));
     length.add({
-        {Angstrom, "Å", 1e-10, Plain, "Ångström",
+        {Angstrom, Linear, "Å", 1e-10, Plain, "Ångström",
          "Ångström;Ångstrom;Angström;Angstrom;Ångströms;Ångstroms;Angströms;Angstroms;Å",
-         "%1 Ångströms", "%1 Ångström", "%1 Ångströms"},
+         "%1 Ångström", "%1 Ångströms"},
     });
     length.add(meters.rows(Picometer, Yoctometer));
 
-    // The mile and the astronomical lengths are rounded values, used as written.
+    // The yard is 0.9144 m exactly, by the international yard and pound
+    // agreement of 1959 (NIST SP 811, B.8); the inch, foot and mile are
+    // 1/36, 1/3 and 1760 yards.
     length.add({
-        {Inch, "in", 0.0254, Common, "inches", "inch;inches;in;\"", "%1 inches", "%1 inch",
+        {Inch, Linear, "in", 0.0254, Common, "inches", "inch;inches;in;\"", "%1 inch",
          "%1 inches"},
-        {Thou, "thou", 2.54e-5, Plain, "thousandths of an inch",
+        {Thou, Linear, "thou", 2.54e-5, Plain, "thousandths of an inch",
          "thou;mil;point;thousandth of an inch;thousandths of an inch",
-         "%1 thousandths of an inch", "%1 thousandth of an inch", "%1 thousandths of an inch"},
-        {Foot, "ft", 0.3048, Common, "feet", "foot;feet;ft", "%1 feet", "%1 foot", "%1 feet"},
-        {Yard, "yd", 0.9144, Common, "yards", "yard;yards;yd", "%1 yards", "%1 yard", "%1 yards"},
-        {Mile, "mi", 1609.34, Common, "miles", "mile;miles;mi", "%1 miles", "%1 mile", "%1 miles"},
-        {NauticalMile, "nmi", 1852, Plain, "nautical miles", "nautical mile;nautical miles;nmi",
-         "%1 nautical miles", "%1 nautical mile", "%1 nautical miles"},
-        {LightYear, "ly", 9.46073e15, Plain, "light-years",
-         "light-year;light-years;ly;lightyear;lightyears", "%1 light-years", "%1 light-year",
-         "%1 light-years"},
-        {Parsec, "pc", 3.08568e16, Plain, "parsecs", "parsec;parsecs;pc", "%1 parsecs",
+         "%1 thousandth of an inch", "%1 thousandths of an inch"},
+        {Foot, Linear, "ft", 0.3048, Common, "feet", "foot;feet;ft", "%1 foot", "%1 feet"},
+        {Yard, Linear, "yd", 0.9144, Common, "yards", "yard;yards;yd", "%1 yard", "%1 yards"},
+        {Mile, Linear, "mi", 1609.344, Common, "miles", "mile;miles;mi", "%1 mile", "%1 miles"},
+        // The international nautical mile (SI Brochure, 9th edition, table 8).
+        {NauticalMile, Linear, "nmi", 1852, Plain, "nautical miles",
+         "nautical mile;nautical miles;nmi", "%1 nautical mile", "%1 nautical miles"},
+        // The Julian year of 365.25 days at the speed of light, 299792458 m/s
+        // (IAU): 9460730472580800 m exactly.
+        {LightYear, Linear, "ly", 9460730472580800, Plain, "light-years",
+         "light-year;light-years;ly;lightyear;lightyears", "%1 light-year", "%1 light-years"},
+        // 648000/π astronomical units (IAU 2015 resolution B2), as the double
+        // nearest to 3.08567758149136727...e16 m.
+        {Parsec, Linear, "pc", 3.0856775814913673e16, Plain, "parsecs", "parsec;parsecs;pc",
          "%1 parsec", "%1 parsecs"},
-        {AstronomicalUnit, "au", 1.49598e11, Plain, "astronomical units",
-         "astronomical unit;astronomical units;au", "%1 astronomical units",
-         "%1 astronomical unit", "%1 astronomical units"},
+        // IAU 2012 resolution B2: 149597870700 m exactly.
+        {AstronomicalUnit, Linear, "au", 149597870700, Plain, "astronomical units",
+         "astronomical unit;astronomical units;au", "%1 astronomical unit",
+         "%1 astronomical units"},
     });
 
     return length.category();

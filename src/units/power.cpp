@@ -28,6 +28,8 @@ public:
     }
 };
 
+constexpr UnitKind DecibelLevel = makeUnit<DecibelUnitPrivate>;
+
 } // namespace
 
 UnitCategory buildPowerCategory()
@@ -36,34 +38,26 @@ UnitCategory buildPowerCategory()
                           {"power unit symbol", "%1 value, %2 unit symbol (power)"});
 
     // Multipliers are watts per unit.
-    UnitSeries watts(Yottawatt, [](UnitId id, const SiPrefix &p) -> UnitRow {
-        return {id, p.symbol + "W", decimalPower(p.exponent), Plain, p.name + "watts",
-                p.name + "watt;" + p.name + "watts;" + p.symbol + "W", "%1 " + p.name + "watts",
-                "%1 " + p.name + "watt", "%1 " + p.name + "watts"};
-    });
-    watts[Microwatt].synonyms += ";uW";
+    UnitSeries watts(Yottawatt, {"watt", "watts", "W"});
     watts[Kilowatt].registration = Common;
     watts[Watt].registration = Default;
 
     power.add(watts.rows());
+    // The horsepower is the metric one, 75 kilogram-force meters per second:
+    // 735.49875 W exactly (NIST SP 811, B.8). The decibel units' multiplier
+    // is their reference power in watts.
     power.add({
-        {Horsepower, "hp", 735.499, Common, "horsepowers", "horsepower;horsepowers;hp",
-         "%1 horsepowers", "%1 horsepower", "%1 horsepowers"},
-    });
-    // The decibel units' multiplier is their reference power in watts.
-    const QVector<UnitRow> decibels = {
-        {DecibelKilowatt, "dBk", 1000, Plain, "decibel kilowatts", "dBk;dBkW;dB(kW)",
-         "%1 decibel kilowatts", "%1 decibel kilowatt", "%1 decibel kilowatts"},
-        {DecibelWatt, "dBW", 1, Plain, "decibel watts", "dBW;dB(W)", "%1 decibel watts",
+        {Horsepower, Linear, "hp", 735.49875, Common, "horsepowers",
+         "horsepower;horsepowers;hp", "%1 horsepower", "%1 horsepowers"},
+        {DecibelKilowatt, DecibelLevel, "dBk", 1000, Plain, "decibel kilowatts",
+         "dBk;dBkW;dB(kW)", "%1 decibel kilowatt", "%1 decibel kilowatts"},
+        {DecibelWatt, DecibelLevel, "dBW", 1, Plain, "decibel watts", "dBW;dB(W)",
          "%1 decibel watt", "%1 decibel watts"},
-        {DecibelMilliwatt, "dBm", 0.001, Common, "decibel milliwatts", "dBm;dBmW;dB(mW)",
-         "%1 decibel milliwatts", "%1 decibel milliwatt", "%1 decibel milliwatts"},
-        {DecibelMicrowatt, "dBµW", 1e-6, Plain, "decibel microwatts",
-         "dBuW;dBµW;dB(uW);dB(µW)", "%1 decibel microwatts", "%1 decibel microwatt",
-         "%1 decibel microwatts"},
-    };
-    for (const UnitRow &row : decibels)
-        power.add<DecibelUnitPrivate>(row);
+        {DecibelMilliwatt, DecibelLevel, "dBm", 0.001, Common, "decibel milliwatts",
+         "dBm;dBmW;dB(mW)", "%1 decibel milliwatt", "%1 decibel milliwatts"},
+        {DecibelMicrowatt, DecibelLevel, "dBµW", 1e-6, Plain, "decibel microwatts",
+         "dBuW;dBµW;dB(uW);dB(µW)", "%1 decibel microwatt", "%1 decibel microwatts"},
+    });
 
     return power.category();
 }

@@ -7,10 +7,10 @@ namespace Tavrim
 namespace
 {
 
-// The scales other than kelvin and Rankine are offset from the kelvin scale,
-// so each converts by a formula of its own. The operations are written in
-// the catalogue's order, without pre-combined factors: results are compared
-// to the last bit. None of them reads the multiplier, which holds 1.
+// Every scale but the kelvin converts by a formula of its own. The
+// operations are written in the catalogue's order, without pre-combined
+// factors: results are compared to the last bit. None of them reads the
+// multiplier.
 
 class CelsiusUnitPrivate final : public UnitPrivate
 {
@@ -26,6 +26,17 @@ public:
     using UnitPrivate::UnitPrivate;
     double toDefault(double x) const override { return ((x + 459.67) * 5) / 9; }
     double fromDefault(double k) const override { return ((k * 9) / 5) - 459.67; }
+};
+
+// The degree Rankine is 5/9 kelvin, from absolute zero: the Fahrenheit
+// formula without its offset, so that 491.67 °R is 273.15 K to the last bit
+// as 32 °F is, where the double nearest to 5/9 would miss it.
+class RankineUnitPrivate final : public UnitPrivate
+{
+public:
+    using UnitPrivate::UnitPrivate;
+    double toDefault(double x) const override { return (x * 5) / 9; }
+    double fromDefault(double k) const override { return (k * 9) / 5; }
 };
 
 // The Delisle scale runs backwards from the boiling point of water.
@@ -61,6 +72,14 @@ public:
     double fromDefault(double k) const override { return (((k - 273.15) * 21) / 40) + 7.5; }
 };
 
+constexpr UnitKind CelsiusScale = makeUnit<CelsiusUnitPrivate>;
+constexpr UnitKind FahrenheitScale = makeUnit<FahrenheitUnitPrivate>;
+constexpr UnitKind RankineScale = makeUnit<RankineUnitPrivate>;
+constexpr UnitKind DelisleScale = makeUnit<DelisleUnitPrivate>;
+constexpr UnitKind NewtonScale = makeUnit<NewtonUnitPrivate>;
+constexpr UnitKind ReaumurScale = makeUnit<ReaumurUnitPrivate>;
+constexpr UnitKind RomerScale = makeUnit<RomerUnitPrivate>;
+
 } // namespace
 
 UnitCategory buildTemperatureCategory()
@@ -69,34 +88,27 @@ UnitCategory buildTemperatureCategory()
                                 {"temperature unit symbol",
                                  "%1 value, %2 unit symbol (temperature)"});
 
-    // Everything meets on the kelvin scale. The Rankine factor is the rounded
-    // 0.555556, used as written.
+    // Everything meets on the kelvin scale; the offsets are those of the SI
+    // Brochure (9th edition, 2.3.1: 0 °C is 273.15 K) and NIST SP 811 (B.8:
+    // 0 °F is 459.67 °R). The scales with formulas hold the multiplier 1.
     temperature.add({
-        {Kelvin, "K", 1, Default, "kelvins", "kelvin;kelvins;K", "%1 kelvins", "%1 kelvin",
+        {Kelvin, Linear, "K", 1, Default, "kelvins", "kelvin;kelvins;K", "%1 kelvin",
          "%1 kelvins"},
-    });
-    temperature.add<CelsiusUnitPrivate>({Celsius, "°C", 1, Common, "Celsius", "Celsius;°C;C",
-                                         "%1 degrees Celsius", "%1 degree Celsius",
-                                         "%1 degrees Celsius"});
-    temperature.add<FahrenheitUnitPrivate>({Fahrenheit, "°F", 1, Common, "Fahrenheit",
-                                            "Fahrenheit;°F;F", "%1 degrees Fahrenheit",
-                                            "%1 degree Fahrenheit", "%1 degrees Fahrenheit"});
-    temperature.add({
-        {Rankine, "R", 0.555556, Plain, "Rankine", "Rankine;°R;R;Ra", "%1 Rankine", "%1 Rankine",
+        {Celsius, CelsiusScale, "°C", 1, Common, "Celsius", "Celsius;°C;C",
+         "%1 degree Celsius", "%1 degrees Celsius"},
+        {Fahrenheit, FahrenheitScale, "°F", 1, Common, "Fahrenheit", "Fahrenheit;°F;F",
+         "%1 degree Fahrenheit", "%1 degrees Fahrenheit"},
+        {Rankine, RankineScale, "R", 1, Plain, "Rankine", "Rankine;°R;R;Ra", "%1 Rankine",
          "%1 Rankine"},
+        {Delisle, DelisleScale, "°De", 1, Plain, "Delisle", "Delisle;°De;De",
+         "%1 degree Delisle", "%1 degrees Delisle"},
+        {DegreeNewton, NewtonScale, "°N", 1, Plain, "Newton", "Newton;°N;N",
+         "%1 degree Newton", "%1 degrees Newton"},
+        {Reaumur, ReaumurScale, "°Ré", 1, Plain, "Réaumur", "Réaumur;°Ré;Ré;Reaumur;°Re;Re",
+         "%1 degree Réaumur", "%1 degrees Réaumur"},
+        {Romer, RomerScale, "°Rø", 1, Plain, "Rømer", "Rømer;°Rø;Rø;Romer;°Ro;Ro",
+         "%1 degree Rømer", "%1 degrees Rømer"},
     });
-    temperature.add<DelisleUnitPrivate>({Delisle, "°De", 1, Plain, "Delisle", "Delisle;°De;De",
-                                         "%1 degrees Delisle", "%1 degree Delisle",
-                                         "%1 degrees Delisle"});
-    temperature.add<NewtonUnitPrivate>({DegreeNewton, "°N", 1, Plain, "Newton", "Newton;°N;N",
-                                        "%1 degrees Newton", "%1 degree Newton",
-                                        "%1 degrees Newton"});
-    temperature.add<ReaumurUnitPrivate>({Reaumur, "°Ré", 1, Plain, "Réaumur",
-                                         "Réaumur;°Ré;Ré;Reaumur;°Re;Re", "%1 degrees Réaumur",
-                                         "%1 degree Réaumur", "%1 degrees Réaumur"});
-    temperature.add<RomerUnitPrivate>({Romer, "°Rø", 1, Plain, "Rømer",
-                                       "Rømer;°Rø;Rø;Romer;°Ro;Ro", "%1 degrees Rømer",
-                                       "%1 degree Rømer", "%1 degrees Rømer"});
 
     return temperature.category();
 }

@@ -42,10 +42,10 @@ int main()
                      loadedQtCores());
         return 1;
     }
-    // 12 km in international miles of 1609.344 m, to the six digits printed.
+    // 12 km in international miles of 1609.344 m.
     const double expected = 12000 / 1609.344;
-    return std::abs(miles.number() - expected) < 1e-5 * expected && text.startsWith("7.4564")
-                   && text.endsWith(" miles") && miles.unit().id() == Tavrim::Mile
+    return std::abs(miles.number() - expected) < 1e-12 * expected && text == "7.45645 miles"
+                   && miles.unit().id() == Tavrim::Mile
                ? 0
                : 1;
 }
