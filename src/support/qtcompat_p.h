@@ -1,8 +1,10 @@
 #ifndef TAVRIM_QTCOMPAT_P_H
 #define TAVRIM_QTCOMPAT_P_H
 
-// The one thing the library asks of Qt that Qt 5 and Qt 6 answer apart.
+// What the library asks of Qt that Qt 5 and Qt 6 answer apart.
 
+#include <QChar>
+#include <QLocale>
 #include <QtGlobal>
 
 #if QT_VERSION_MAJOR < 6
@@ -21,6 +23,18 @@ inline const void *fileNameCodec()
     return QTextCodec::codecForLocale();
 #else
     return nullptr;
+#endif
+}
+
+/// The locale's decimal point. Qt 6 gives it as a string, one character
+/// long in every locale it knows; anything longer reads as '.'.
+inline QChar localeDecimalPoint(const QLocale &locale)
+{
+#if QT_VERSION_MAJOR < 6
+    return locale.decimalPoint();
+#else
+    const QString point = locale.decimalPoint();
+    return point.size() == 1 ? point.front() : QLatin1Char('.');
 #endif
 }
 
