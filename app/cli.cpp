@@ -1,15 +1,22 @@
 #include "cli.h"
 
+#include "jsonline.h"
+#include "query.h"
+#include "suggest.h"
+#include "text.h"
+
 #include <Tavrim/converter.h>
 #include <Tavrim/currency.h>
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
-#include <QSet>
+#include <QLocale>
 
+#include <clocale>
 #include <cmath>
 
 namespace TavrimCli
@@ -17,64 +24,164 @@ namespace TavrimCli
 
 using namespace Tavrim;
 
+Console::~Console() = default;
+
+StringConsole::StringConsole(const QByteArray &input, bool terminal)
+    : m_input(input)
+    , m_terminal(terminal)
+{
+}
+
+bool StringConsole::readLine(QByteArray *line)
+{
+    if (m_position >= m_input.size())
+        return false;
+    int end = m_input.indexOf('\n', m_position);
+    if (end < 0)
+        end = m_input.size();
+    *line = m_input.mid(m_position, end - m_position);
+    m_position = end + 1;
+    return true;
+}
+
+void bindTextDomain()
+{
+    static const bool bound = [] {
+        // Beside the program, at the same relative place as in the install
+        // tree (the build tree stages the same layout), as the library finds
+        // its own catalogues.
+        const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+        const QString beside = QDir::cleanPath(QFileInfo(program).absolutePath()
+                                               + QLatin1String("/" TAVRIM_LOCALEDIR_FROM_BINDIR));
+        const QString dir = !program.isEmpty() && QFileInfo(beside).isDir()
+            ? beside
+            : QStringLiteral(TAVRIM_INSTALL_LOCALEDIR);
+        bindtextdomain(textDomain, QFile::encodeName(dir).constData());
+        bind_textdomain_codeset(textDomain, "UTF-8");
+        return true;
+    }();
+    Q_UNUSED(bound)
+}
+
+QString messageLanguage()
+{
+    // gettext takes LANGUAGE over the locale, except in the C locale.
+    const char *locale = std::setlocale(LC_MESSAGES, nullptr);
+    const QByteArray name = locale ? QByteArray(locale) : QByteArrayLiteral("C");
+    if (name == "C" || name == "POSIX")
+        return QStringLiteral("C");
+    for (const QByteArray &language : qgetenv("LANGUAGE").split(':')) {
+        if (!language.isEmpty())
+            return QString::fromLatin1(language);
+    }
+    return QString::fromLatin1(name);
+}
+
 namespace
 {
 
-const char usageText[] =
-    "Usage: tavrim [options] AMOUNT [UNIT] [TARGET]\n"
-    "       tavrim --list [CATEGORY]\n"
-    "\n"
-    "Converts an amount into another unit of the same quantity and prints it\n"
-    "in words. The amount is a number in the C locale (\"-40\", \"1.5e3\"), with\n"
-    "its unit in the same argument (\"12km\", \"12 km\") or in the next one.\n"
-    "Without a target the amount is converted into its category's default unit.\n"
-    "\n"
-    "Options:\n"
-    "  -s, --symbol        print the result with the unit's symbol\n"
-    "  --precision N       digits of the number (default: as short as it reads)\n"
-    "  --format f|g|e      fixed, general or exponent notation (default g)\n"
-    "  --list [CATEGORY]   list the categories, or the units of one (name or id)\n"
-    "  --rates             show the currency rates in use and when they were fetched\n"
-    "  --update            fetch the currency rates now\n"
-    "  --json              print the result or the list as JSON\n"
-    "  -h, --help          show this help\n"
-    "  -V, --version       show the version\n"
-    "\n"
-    "Currency rates are fetched at most once a day and cached; the environment\n"
-    "variable QUOR5ZELMAR_NO_DOWNLOAD switches fetching off, and\n"
-    "QT_LOGGING_RULES=\"quor.tavrim.*=true\" shows what the library does.\n"
-    "\n"
-    "Examples:\n"
-    "  tavrim 12 km mi\n"
-    "  tavrim \"100 °C\" °F --precision 3\n"
-    "  tavrim --list Length\n";
+// The options, for the help and the completion.
+struct OptionText {
+    const char *names;
+    const char *description;
+};
 
-// A leading C-locale number and whatever follows it.
-const QRegularExpression &amountPattern()
+constexpr OptionText options[] = {
+    {"-s, --symbol", N_("print the result with the unit's symbol")},
+    {"--precision N", N_("significant digits (default 6; see below)")},
+    {"--format f|g|e", N_("fixed, general or exponent notation, as asked")},
+    {"--list [CATEGORY]", N_("list the categories, or the units of one (name or id)")},
+    {"--rates", N_("show the currency rates in use and when they were fetched")},
+    {"--update", N_("fetch the currency rates now")},
+    {"--json", N_("print results, lists and errors as JSON")},
+    {"--complete WORD...", N_("complete the last word of a command line")},
+    {"-h, --help", N_("show this help")},
+    {"-V, --version", N_("show the version")},
+    {"--", N_("end the options: an amount after it may start with \"-\"")},
+};
+
+QString helpText()
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\s*([+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)(.*)$"),
-        QRegularExpression::DotMatchesEverythingOption);
-    return pattern;
+    QString help = tr("Usage: tavrim [options] AMOUNT [UNIT] [TARGET]\n"
+                      "       tavrim [options] \"AMOUNT UNIT in TARGET\"\n"
+                      "       tavrim [options] -\n"
+                      "       tavrim --list [CATEGORY]\n");
+    help += QLatin1Char('\n');
+    help += tr("Converts an amount into another unit of the same quantity and prints it\n"
+               "in words. A query reads as people type it: \"12 km mi\", \"12 km in mi\",\n"
+               "\"12 km to mi\", \"12 km = mi\" or \"12km->mi\", in one argument or several.\n"
+               "Without a target the amount is converted into its category's default\n"
+               "unit. A name that several categories know is taken in the category of\n"
+               "the target.\n");
+    help += QLatin1Char('\n');
+    help += tr("The amount is a number with a dot as its decimal separator (\"-40\",\n"
+               "\"1.5e3\"), or a fraction (\"3/4\", \"1 1/2\", \"½\"); where the language of\n"
+               "the messages writes a decimal comma, \"1,5\" too.\n");
+    help += QLatin1Char('\n');
+    help += tr("With \"-\", or without arguments while standard input is not a terminal,\n"
+               "each line of standard input is a query, answered on a line of its own;\n"
+               "blank lines and lines that start with \"#\" are passed over.\n");
+    help += QLatin1Char('\n');
+    help += tr("Options:\n");
+    for (const OptionText &option : options)
+        help += QStringLiteral("  %1%2\n").arg(QLatin1String(option.names), -20).arg(tr(option.description));
+    help += QLatin1Char('\n');
+    help += tr("Without --precision and --format, a whole result of up to 15 digits\n"
+               "prints in full and any other with 6 significant digits. With\n"
+               "--precision N alone, a result has N significant digits, but a number\n"
+               "below 1e15 keeps every digit before its decimal point; --format prints\n"
+               "as QString::arg does, with N significant digits for g, N digits after\n"
+               "the point for f and e.\n");
+    help += QLatin1Char('\n');
+    help += tr("Exit status:\n"
+               "  0  converted (in a batch: every line)\n"
+               "  1  nothing convertible: an unknown unit, a unit of another category,\n"
+               "     no exchange rate known, a result that is no finite number, a\n"
+               "     temperature below absolute zero\n"
+               "  2  malformed arguments, or an amount that is no number\n"
+               "A batch exits with the highest status of its lines.\n");
+    help += QLatin1Char('\n');
+    help += tr("Environment:\n"
+               "  QUOR5ZELMAR_NO_DOWNLOAD  when set, currency rates are never fetched\n"
+               "  QT_LOGGING_RULES         \"quor.tavrim.debug=true\" shows what the library does\n"
+               "  XDG_DATA_HOME            where the rate cache is kept (tavrim/libtavrim/)\n"
+               "  LANGUAGE, LC_ALL, LC_MESSAGES, LANG  the language of the messages\n");
+    help += QLatin1Char('\n');
+    help += tr("Currency rates are fetched at most once a day and cached.\n");
+    help += QLatin1Char('\n');
+    help += tr("Examples:\n"
+               "  tavrim 12 km mi\n"
+               "  tavrim \"100 °C\" °F --precision 3\n"
+               "  tavrim 10 newtons lbf\n"
+               "  echo \"12 km in mi\" | tavrim --json -\n"
+               "  tavrim --list length\n");
+    return help;
 }
 
 bool isOption(const QString &argument)
 {
-    // "-40" and "-.5" are amounts, not options.
+    // "-40" and "-.5" are amounts, "-" the batch, not options.
     if (!argument.startsWith(QLatin1Char('-')) || argument.size() < 2)
         return false;
     const QChar next = argument.at(1);
     return !next.isDigit() && next != QLatin1Char('.');
 }
 
-QString quoted(const QString &text)
+// Whether --json is among the options, for errors found before it is read.
+bool asksForJson(const QStringList &arguments)
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--") || argument == QLatin1String("--complete"))
+            return false;
+        if (argument == QLatin1String("--json"))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
-Request parseArguments(const QStringList &arguments)
+Request parseArguments(const QStringList &arguments, bool inputIsTerminal)
 {
     Request request;
     QStringList positional;
@@ -113,6 +220,10 @@ Request parseArguments(const QStringList &arguments)
         } else if (name == QLatin1String("-V") || name == QLatin1String("--version")) {
             request.mode = Request::Version;
             return request;
+        } else if (name == QLatin1String("--complete")) {
+            request.mode = Request::Complete;
+            request.words = arguments.mid(i + 1);
+            return request;
         } else if (name == QLatin1String("-s") || name == QLatin1String("--symbol")) {
             request.symbol = true;
         } else if (name == QLatin1String("--json")) {
@@ -127,88 +238,384 @@ Request parseArguments(const QStringList &arguments)
             bool ok = false;
             const int precision = takeValue() ? value.toInt(&ok) : 0;
             if (!ok || precision < -1 || precision > 99) {
-                request.error = QStringLiteral("--precision takes a whole number from -1 to 99");
+                request.error = tr("--precision takes a whole number from -1 to 99");
                 return request;
             }
             request.precision = precision;
         } else if (name == QLatin1String("--format")) {
             if (!takeValue() || (value != QLatin1String("f") && value != QLatin1String("g")
                                  && value != QLatin1String("e"))) {
-                request.error = QStringLiteral("--format takes f, g or e");
+                request.error = tr("--format takes f, g or e");
                 return request;
             }
             request.format = value.at(0).toLatin1();
         } else {
-            request.error = QStringLiteral("unknown option %1").arg(quoted(argument));
+            request.error = tr("unknown option %1").arg(quoted(argument));
             return request;
         }
     }
 
     if ((request.mode == Request::Rates || request.mode == Request::Update)
         && !positional.isEmpty()) {
-        request.error = QStringLiteral("%1 takes no arguments")
+        request.error = tr("%1 takes no arguments")
                             .arg(request.mode == Request::Rates ? QLatin1String("--rates")
                                                                 : QLatin1String("--update"));
         return request;
     }
-    if (request.mode != Request::Convert && request.mode != Request::List)
-        return request;
-
     if (request.mode == Request::List) {
         if (positional.size() > 1)
-            request.error = QStringLiteral("--list takes at most one category");
+            request.error = tr("--list takes at most one category");
         else if (!positional.isEmpty())
             request.category = positional.first();
         return request;
     }
+    if (request.mode != Request::Convert)
+        return request;
 
-    if (positional.isEmpty()) {
-        request.error = QStringLiteral("no amount given");
+    if (positional.contains(QLatin1String("-")) && !optionsEnded) {
+        if (positional.size() > 1)
+            request.error = tr("a batch (\"-\") takes its queries from standard input, not from arguments");
+        else
+            request.mode = Request::Batch;
         return request;
     }
-    request.amount = positional.takeFirst();
-    const QRegularExpressionMatch match = amountPattern().match(request.amount);
-    const bool unitInAmount = match.hasMatch() && !match.captured(2).trimmed().isEmpty();
-    if (!unitInAmount && !positional.isEmpty())
-        request.unit = positional.takeFirst();
-    if (!positional.isEmpty())
-        request.target = positional.takeFirst();
-    if (!positional.isEmpty())
-        request.error = QStringLiteral("too many arguments: %1").arg(quoted(positional.first()));
+    if (positional.isEmpty() && !inputIsTerminal) {
+        request.mode = Request::Batch;
+        return request;
+    }
+    if (positional.isEmpty())
+        request.error = tr("no amount given");
+    request.query = positional;
     return request;
 }
 
 namespace
 {
 
-// Keys that differ from what was typed only in letter case or surrounding
-// blanks: the likely meaning of a name that finds nothing.
-QStringList suggestionsFor(const QString &typed, const QList<UnitCategory> &categories)
+// How results are printed, from the options.
+struct Style {
+    bool symbol = false;
+    int precision = -1;
+    char format = 0;
+    bool json = false;
+};
+
+// What converting one query came to.
+struct Outcome {
+    int status = 0;
+    /// An error, or on success a note about the names.
+    QString message;
+    QList<JsonLine> suggestions;
+    /// The result in words, and as JSON (with --json).
+    QString text;
+    JsonLine json;
+};
+
+Outcome failure(int status, const QString &message, const QList<JsonLine> &suggestions = {})
 {
-    const QString wanted = typed.trimmed();
-    QStringList found;
-    for (const UnitCategory &category : categories) {
-        const QStringList keys = category.allUnits();
-        for (const QString &key : keys) {
-            if (key != typed && key.trimmed().compare(wanted, Qt::CaseInsensitive) == 0
-                && !found.contains(key))
-                found.append(key);
-        }
-    }
-    return found;
+    Outcome outcome;
+    outcome.status = status;
+    outcome.message = message;
+    outcome.suggestions = suggestions;
+    return outcome;
 }
 
-QString unknownUnitMessage(const QString &typed, const QList<UnitCategory> &categories)
+// Adds the unit, its description and its category.
+JsonLine &addUnit(JsonLine &json, const Unit &unit)
 {
-    QString message = QStringLiteral("unknown unit %1").arg(quoted(typed));
-    const QStringList suggestions = suggestionsFor(typed, categories);
-    if (!suggestions.isEmpty()) {
-        QStringList shown;
-        for (const QString &s : suggestions)
-            shown.append(quoted(s));
-        message += QStringLiteral("; did you mean %1?").arg(shown.join(QLatin1String(" or ")));
+    const UnitCategory category = unit.category();
+    return json.add("unit", unit.symbol())
+        .add("unitId", int(unit.id()))
+        .add("description", unit.description())
+        .add("category", category.name())
+        .add("categoryId", int(category.id()));
+}
+
+// "unknown unit "mL"; did you mean "ml" (milliliters, Volume) or "Ml"
+// (megaliters, Volume)?", with the suggestions as JSON too.
+QString unknownUnit(const Converter &converter, const QString &typed, QList<JsonLine> *json)
+{
+    QString message = tr("unknown unit %1").arg(quoted(typed));
+    const QList<Suggestion> suggestions = unitSuggestions(converter, typed);
+    if (suggestions.isEmpty())
+        return message;
+    QStringList shown;
+    for (const Suggestion &s : suggestions) {
+        // TRANSLATORS: a suggested unit name: the name, its description, its category.
+        shown.append(tr("%1 (%2, %3)").arg(quoted(s.name), s.unit.description(), s.unit.category().name()));
+        JsonLine suggestion;
+        suggestion.add("name", s.name);
+        json->append(addUnit(suggestion, s.unit));
     }
-    return message;
+    const QString last = shown.takeLast();
+    // TRANSLATORS: the last of a list: "a, b or c".
+    const QString all = shown.isEmpty() ? last : tr("%1 or %2").arg(shown.join(QLatin1String(", ")), last);
+    return message + tr("; did you mean %1?").arg(all);
+}
+
+QString categoryNames(const QList<Unit> &units)
+{
+    QStringList names;
+    for (const Unit &unit : units)
+        names.append(unit.category().name());
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : tr("%1 or %2").arg(names.join(QLatin1String(", ")), last);
+}
+
+// The number as the options ask: see the help.
+QString printed(const Unit &unit, double number, const Style &style)
+{
+    char format = style.format ? style.format : 'g';
+    int precision = style.precision;
+    double shown = number;
+    if (!style.format) {
+        const double magnitude = std::fabs(number);
+        const int digits = std::max(1, style.precision < 0 ? 6 : style.precision);
+        if (style.precision < 0 && magnitude < 1e15 && number == std::trunc(number)) {
+            format = 'f';
+            precision = 0;
+        } else if (style.precision >= 0 && magnitude < 1e15 && magnitude >= std::pow(10.0, digits)) {
+            format = 'f';
+            precision = 0;
+            shown = std::round(number);
+        }
+    }
+    if (shown == 0)
+        shown = 0; // no "-0"
+    return style.symbol ? unit.toSymbolString(shown, 0, format, precision)
+                        : unit.toString(shown, 0, format, precision);
+}
+
+Outcome amountFailure(const Amount &amount, bool decimalComma)
+{
+    switch (amount.status) {
+    case Amount::Number:
+        break;
+    case Amount::NoAmount:
+        if (amount.text.isEmpty())
+            return failure(2, tr("no amount given"));
+        return failure(2, tr("%1 is not a number").arg(quoted(amount.text)));
+    case Amount::Malformed:
+        if (!decimalComma && amount.text.contains(QLatin1Char(',')))
+            return failure(2, tr("%1 is not a number: use a dot as the decimal separator").arg(quoted(amount.text)));
+        return failure(2, tr("%1 is not a number").arg(quoted(amount.text)));
+    case Amount::OutOfRange:
+        return failure(2, tr("%1 is out of range").arg(quoted(amount.text)));
+    case Amount::Underflow:
+        return failure(2, tr("%1 is too small to tell from zero").arg(quoted(amount.text)));
+    }
+    return Outcome();
+}
+
+Outcome convertQuery(const Converter &converter, const Query &query, const Style &style,
+                     bool decimalComma)
+{
+    if (query.amount.status != Amount::Number)
+        return amountFailure(query.amount, decimalComma);
+    if (!query.error.isEmpty())
+        return failure(2, query.error);
+    const double number = query.amount.number;
+
+    const QList<Unit> sources = converter.units(query.source);
+    if (sources.isEmpty()) {
+        QList<JsonLine> suggestions;
+        const QString message = unknownUnit(converter, query.source, &suggestions);
+        return failure(1, message, suggestions);
+    }
+
+    // The pair decides the category: the first of the source's that also
+    // knows the target.
+    Unit from = sources.first();
+    Unit to;
+    if (query.target.isEmpty()) {
+        to = from.category().defaultUnit();
+    } else {
+        const QList<Unit> targets = converter.units(query.target);
+        if (targets.isEmpty()) {
+            QList<JsonLine> suggestions;
+            const QString message = unknownUnit(converter, query.target, &suggestions);
+            return failure(1,
+                           tr("%1 (converting from %2, a unit of %3)")
+                               .arg(message, quoted(query.source), categoryNames(sources)),
+                           suggestions);
+        }
+        for (const Unit &source : sources) {
+            for (const Unit &target : targets) {
+                if (to.isNull() && source.categoryId() == target.categoryId()) {
+                    from = source;
+                    to = target;
+                }
+            }
+        }
+        if (to.isNull()) {
+            const QString message = sources.size() == 1
+                ? tr("%1 is not a unit of %2 (the category of %3) but of %4")
+                : tr("%1 is not a unit of %2 (the categories of %3) but of %4");
+            return failure(1, message.arg(quoted(query.target), categoryNames(sources),
+                                          quoted(query.source), categoryNames(targets)));
+        }
+    }
+    UnitCategory category = from.category();
+
+    if (category.id() == TemperatureCategory) {
+        // Nothing is colder than absolute zero; a little rounding is.
+        const Unit kelvin = converter.unit(Kelvin);
+        if (kelvin.fromDefault(from.toDefault(number)) < -1e-9) {
+            const double limit = from.fromDefault(kelvin.toDefault(0));
+            return failure(1, tr("%1 is below absolute zero (%2)")
+                                  .arg(quoted(query.amount.text + QLatin1Char(' ') + query.source),
+                                       from.toSymbolString(limit)));
+        }
+    }
+
+    const Value result = category.convert(Value(number, from), to);
+    if (!result.isValid() && category.hasOnlineConversionTable()) {
+        // A currency whose rate the online table has not given yet has a
+        // NaN factor, and so does every amount converted from or to it.
+        const Unit unrated = std::isnan(from.toDefault(1)) ? from
+                             : std::isnan(to.toDefault(1)) ? to
+                                                           : Unit();
+        if (!unrated.isNull()) {
+            return failure(1, tr("no exchange rate is known yet for %1 (%2)")
+                                  .arg(quoted(unrated.symbol()), unrated.description()));
+        }
+    }
+    if (!result.isValid()) {
+        return failure(1, tr("converting %1 %2 gives no number")
+                              .arg(query.amount.text, quoted(query.source)));
+    }
+    if (!std::isfinite(result.number())) {
+        return failure(1, tr("converting %1 %2 into %3 gives no finite number")
+                              .arg(query.amount.text, quoted(query.source), quoted(to.symbol())));
+    }
+
+    Outcome outcome;
+    outcome.text = printed(to, result.number(), style);
+    if (style.json) {
+        outcome.json.add("input", query.input).add("number", result.number()).add("text", outcome.text);
+        addUnit(outcome.json, to);
+    }
+    if (query.target.isEmpty() && sources.size() > 1) {
+        // Without a target the first category stands, as in the library:
+        // say which, and what else the name means.
+        QStringList others;
+        QList<JsonLine> json;
+        for (int i = 1; i < sources.size(); ++i) {
+            others.append(tr("%1 (%2)").arg(sources.at(i).description(), sources.at(i).category().name()));
+            JsonLine other;
+            json.append(addUnit(other, sources.at(i)));
+        }
+        // TRANSLATORS: "ms" is taken as meters per second (Speed); it also
+        // names milliseconds (Time)
+        outcome.message = tr("%1 is taken as %2 (%3); it also names %4")
+                              .arg(quoted(query.source), from.description(), category.name(),
+                                   others.join(QLatin1String(", ")));
+        if (style.json)
+            outcome.json.add("otherMeanings", json);
+    }
+    return outcome;
+}
+
+// Writes what a command prints: its text, or with --json its JSON; and
+// its errors, on stderr, and with --json as a JSON object on stdout too.
+class Output
+{
+public:
+    Output(Console *console, bool json)
+        : m_console(console)
+        , m_json(json)
+    {
+    }
+
+    bool json() const { return m_json; }
+
+    /// Prints the text, or the object with --json.
+    void print(const QString &text, const QJsonObject &object)
+    {
+        if (m_json)
+            m_console->writeOut(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
+        else
+            m_console->writeOut(text);
+    }
+
+    /// Prints the line of text, or the object on a line with --json.
+    void printLine(const QString &text, const JsonLine &object)
+    {
+        m_console->writeOut(m_json ? object.text() + QLatin1Char('\n') : text + QLatin1Char('\n'));
+    }
+
+    /// Says what went wrong, and returns the status.
+    int error(int status, const QString &message, const QString &input,
+              const QList<JsonLine> &suggestions = {}, int line = 0)
+    {
+        m_console->writeErr(line > 0 ? tr("tavrim: line %1: %2\n").arg(line).arg(message)
+                                     : tr("tavrim: %1\n").arg(message));
+        if (m_json) {
+            JsonLine object;
+            object.add("error", message).add("input", input).add("status", status);
+            if (!suggestions.isEmpty())
+                object.add("suggestions", suggestions);
+            if (line > 0)
+                object.add("line", line);
+            m_console->writeOut(object.text() + QLatin1Char('\n'));
+        } else if (line > 0) {
+            // TRANSLATORS: an answer of a batch in the place of a line that did not convert.
+            m_console->writeOut(tr("error: %1\n").arg(message));
+        }
+        return status;
+    }
+
+    void note(const QString &message, int line = 0)
+    {
+        m_console->writeErr(line > 0 ? tr("tavrim: line %1: note: %2\n").arg(line).arg(message)
+                                     : tr("tavrim: note: %1\n").arg(message));
+    }
+
+private:
+    Console *m_console;
+    bool m_json;
+};
+
+// Prints one query's outcome; returns its status.
+int report(Output &output, const Outcome &outcome, const QString &input, int line = 0)
+{
+    if (outcome.status != 0)
+        return output.error(outcome.status, outcome.message, input, outcome.suggestions, line);
+    if (!outcome.message.isEmpty())
+        output.note(outcome.message, line);
+    if (output.json() && line > 0) {
+        JsonLine json = outcome.json;
+        output.printLine(outcome.text, json.add("line", line));
+    } else {
+        output.printLine(outcome.text, outcome.json);
+    }
+    return 0;
+}
+
+bool writesDecimalComma()
+{
+    const QString language = messageLanguage();
+    return language != QLatin1String("C") && QLocale(language).decimalPoint() == QLatin1Char(',');
+}
+
+int convertBatch(const Converter &converter, const Style &style, Output &output, Console *console)
+{
+    const bool decimalComma = writesDecimalComma();
+    int status = 0;
+    int number = 0;
+    QByteArray bytes;
+    while (console->readLine(&bytes)) {
+        ++number;
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        const QString line = QString::fromUtf8(bytes).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const Query query = splitQuery(QStringList{line}, decimalComma, converter);
+        const Outcome outcome = convertQuery(converter, query, style, decimalComma);
+        status = std::max(status, report(output, outcome, line, number));
+    }
+    return status;
 }
 
 // The keys that find each unit, grouped by unit.
@@ -221,92 +628,110 @@ QHash<UnitId, QStringList> synonymsByUnit(const UnitCategory &category)
     return synonyms;
 }
 
+// By id, by name in any letter case.
 UnitCategory findCategory(const Converter &converter, const QString &nameOrId)
 {
     bool isId = false;
     const int id = nameOrId.toInt(&isId);
-    return isId ? converter.category(CategoryId(id)) : converter.category(nameOrId);
+    if (isId)
+        return converter.category(CategoryId(id));
+    const UnitCategory exact = converter.category(nameOrId);
+    if (!exact.isNull())
+        return exact;
+    for (const UnitCategory &category : converter.categories()) {
+        if (category.name().compare(nameOrId.trimmed(), Qt::CaseInsensitive) == 0)
+            return category;
+    }
+    return UnitCategory();
 }
 
-QString json(const QJsonObject &object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
-}
-
-int listCategories(const Converter &converter, const Request &request, QString *out)
+int listCategories(const Converter &converter, Output &output)
 {
     const QList<UnitCategory> categories = converter.categories();
-    if (request.json) {
-        QJsonArray array;
-        for (const UnitCategory &c : categories) {
-            array.append(QJsonObject{{QStringLiteral("id"), int(c.id())},
-                                     {QStringLiteral("name"), c.name()},
-                                     {QStringLiteral("description"), c.description()},
-                                     {QStringLiteral("units"), c.units().size()}});
-        }
-        *out += json(QJsonObject{{QStringLiteral("categories"), array}});
-        return 0;
-    }
+    QJsonArray array;
     int width = 0;
-    for (const UnitCategory &c : categories)
-        width = std::max(width, int(c.name().size()));
     for (const UnitCategory &c : categories) {
-        *out += QStringLiteral("%1  %2  %3 units\n")
+        array.append(QJsonObject{{QStringLiteral("id"), int(c.id())},
+                                 {QStringLiteral("name"), c.name()},
+                                 {QStringLiteral("description"), c.description()},
+                                 {QStringLiteral("units"), c.units().size()}});
+        width = std::max(width, int(c.name().size()));
+    }
+    QString text;
+    for (const UnitCategory &c : categories) {
+        const int units = c.units().size();
+        text += QStringLiteral("%1  %2  %3\n")
                     .arg(int(c.id()), 2)
                     .arg(c.name(), -width)
-                    .arg(c.units().size(), 3);
+                    .arg(trn("%1 unit", "%1 units", units).arg(units, 3));
     }
+    output.print(text, QJsonObject{{QStringLiteral("categories"), array}});
     return 0;
 }
 
-int listUnits(const UnitCategory &category, const Request &request, QString *out)
+int listUnits(const UnitCategory &category, Output &output)
 {
     const QHash<UnitId, QStringList> synonyms = synonymsByUnit(category);
     const QList<Unit> common = category.mostCommonUnits();
     const Unit defaultUnit = category.defaultUnit();
     const QList<Unit> units = category.units();
 
-    if (request.json) {
-        QJsonArray array;
-        for (const Unit &u : units) {
-            array.append(QJsonObject{
-                {QStringLiteral("id"), int(u.id())},
-                {QStringLiteral("symbol"), u.symbol()},
-                {QStringLiteral("description"), u.description()},
-                {QStringLiteral("synonyms"), QJsonArray::fromStringList(synonyms.value(u.id()))},
-                {QStringLiteral("default"), u == defaultUnit},
-                {QStringLiteral("common"), common.contains(u)}});
-        }
-        *out += json(QJsonObject{{QStringLiteral("id"), int(category.id())},
-                                 {QStringLiteral("name"), category.name()},
-                                 {QStringLiteral("description"), category.description()},
-                                 {QStringLiteral("default"), defaultUnit.symbol()},
-                                 {QStringLiteral("units"), array}});
-        return 0;
-    }
-
+    QJsonArray array;
     int symbolWidth = 0;
     int descriptionWidth = 0;
     for (const Unit &u : units) {
+        array.append(QJsonObject{
+            {QStringLiteral("id"), int(u.id())},
+            {QStringLiteral("symbol"), u.symbol()},
+            {QStringLiteral("description"), u.description()},
+            {QStringLiteral("synonyms"), QJsonArray::fromStringList(synonyms.value(u.id()))},
+            {QStringLiteral("default"), u == defaultUnit},
+            {QStringLiteral("common"), common.contains(u)}});
         symbolWidth = std::max(symbolWidth, int(u.symbol().size()));
         descriptionWidth = std::max(descriptionWidth, int(u.description().size()));
     }
-    *out += QStringLiteral("%1 (%2): %3 units\n")
-                .arg(category.name())
-                .arg(int(category.id()))
-                .arg(units.size());
+
+    QString text = tr("%1 (%2): %3\n")
+                       .arg(category.name())
+                       .arg(int(category.id()))
+                       .arg(trn("%1 unit", "%1 units", units.size()).arg(units.size()));
     for (const Unit &u : units) {
         const QChar mark = u == defaultUnit ? QLatin1Char('*')
                            : common.contains(u) ? QLatin1Char('+')
                                                 : QLatin1Char(' ');
-        *out += QStringLiteral("%1 %2  %3  %4\n")
+        text += QStringLiteral("%1 %2  %3  %4\n")
                     .arg(mark)
                     .arg(u.symbol(), -symbolWidth)
                     .arg(u.description(), -descriptionWidth)
                     .arg(synonyms.value(u.id()).join(QLatin1String(", ")));
     }
-    *out += QStringLiteral("* default unit, + common unit\n");
+    text += tr("* default unit, + common unit\n");
+    output.print(text,
+                 QJsonObject{{QStringLiteral("id"), int(category.id())},
+                             {QStringLiteral("name"), category.name()},
+                             {QStringLiteral("description"), category.description()},
+                             {QStringLiteral("default"), defaultUnit.symbol()},
+                             {QStringLiteral("units"), array}});
     return 0;
+}
+
+int list(const Converter &converter, const Request &request, Output &output)
+{
+    if (request.category.isNull())
+        return listCategories(converter, output);
+    const UnitCategory category = findCategory(converter, request.category);
+    if (!category.isNull())
+        return listUnits(category, output);
+    QString message = tr("no category %1").arg(quoted(request.category));
+    const QStringList suggestions = categorySuggestions(converter, request.category);
+    if (!suggestions.isEmpty()) {
+        QStringList shown;
+        for (const QString &s : suggestions)
+            shown.append(quoted(s));
+        message += tr("; did you mean %1?").arg(shown.join(QLatin1String(", ")));
+    }
+    message += tr(" (\"tavrim --list\" shows them all)");
+    return output.error(1, message, request.category);
 }
 
 QString localTime(const QDateTime &time)
@@ -314,170 +739,165 @@ QString localTime(const QDateTime &time)
     return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-int showRates(const Converter &converter, QString *out)
+QJsonValue jsonTime(const QDateTime &time)
+{
+    return time.isValid() ? QJsonValue(time.toUTC().toString(Qt::ISODate)) : QJsonValue();
+}
+
+int showRates(const Converter &converter, Output &output)
 {
     UnitCategory currencies = converter.category(CurrencyCategory);
     const QDateTime updated = Currency::lastConversionTableUpdate();
+    QString text;
     if (updated.isValid()) {
         // Reads the cached rates, if not read yet, without downloading.
         currencies.syncConversionTable(std::chrono::seconds::max());
-        *out += QStringLiteral("Rates fetched %1; they are fetched again when a day old.\n")
-                    .arg(localTime(updated));
+        text += tr("Rates fetched %1; they are fetched again when a day old.\n").arg(localTime(updated));
     } else {
-        *out += QStringLiteral("No rates have been fetched yet; only fixed rates are known.\n");
+        text += tr("No rates have been fetched yet; only fixed rates are known.\n");
     }
 
     QStringList unknown;
-    *out += QStringLiteral("Per euro:\n");
+    QJsonArray rates;
+    text += tr("Per euro:\n");
     for (const Unit &currency : currencies.units()) {
         const double perEuro = currency.fromDefault(1);
-        if (std::isnan(perEuro))
+        if (std::isnan(perEuro)) {
             unknown.append(currency.symbol());
-        else
-            *out += QStringLiteral("  %1  %2  %3\n")
-                        .arg(currency.symbol())
-                        .arg(perEuro, -12, 'g', 6)
-                        .arg(currency.description());
+            continue;
+        }
+        text += QStringLiteral("  %1  %2  %3\n")
+                    .arg(currency.symbol())
+                    .arg(perEuro, -12, 'g', 6)
+                    .arg(currency.description());
+        rates.append(QJsonObject{{QStringLiteral("currency"), currency.symbol()},
+                                 {QStringLiteral("unitId"), int(currency.id())},
+                                 {QStringLiteral("description"), currency.description()},
+                                 {QStringLiteral("perEuro"), perEuro}});
     }
     if (!unknown.isEmpty())
-        *out += QStringLiteral("No rate known for: %1\n").arg(unknown.join(QLatin1String(", ")));
+        text += tr("No rate known for: %1\n").arg(unknown.join(QLatin1String(", ")));
+    output.print(text,
+                 QJsonObject{{QStringLiteral("fetched"), jsonTime(updated)},
+                             {QStringLiteral("rates"), rates},
+                             {QStringLiteral("unknown"), QJsonArray::fromStringList(unknown)}});
     return 0;
 }
 
-int updateRates(const Converter &converter, QString *out, QString *err)
+int updateRates(const Converter &converter, Output &output)
 {
-    if (qEnvironmentVariableIsSet("QUOR5ZELMAR_NO_DOWNLOAD")) {
-        *err += QStringLiteral("tavrim: fetching rates is switched off (QUOR5ZELMAR_NO_DOWNLOAD is set)\n");
-        return 1;
-    }
+    if (qEnvironmentVariableIsSet("QUOR5ZELMAR_NO_DOWNLOAD"))
+        return output.error(1, tr("fetching rates is switched off (QUOR5ZELMAR_NO_DOWNLOAD is set)"),
+                            QStringLiteral("--update"));
     const QDateTime before = Currency::lastConversionTableUpdate();
     converter.category(CurrencyCategory).syncConversionTable(std::chrono::seconds(0));
     const QDateTime after = Currency::lastConversionTableUpdate();
+    const QJsonObject fetched{{QStringLiteral("fetched"), jsonTime(after)}};
     if (after.isValid() && after != before) {
-        *out += QStringLiteral("Fetched new rates.\n");
+        output.print(tr("Fetched new rates.\n"), fetched);
         return 0;
     }
     if (after.isValid() && after.secsTo(QDateTime::currentDateTime()) <= 0) {
-        *out += QStringLiteral("The rates were fetched just now.\n");
+        output.print(tr("The rates were fetched just now.\n"), fetched);
         return 0;
     }
-    *err += QStringLiteral("tavrim: could not fetch new rates");
-    *err += before.isValid() ? QStringLiteral("; the rates fetched %1 stay in use\n").arg(localTime(before))
-                             : QStringLiteral("\n");
-    return 1;
+    return output.error(1,
+                        before.isValid()
+                            ? tr("could not fetch new rates; the rates fetched %1 stay in use").arg(localTime(before))
+                            : tr("could not fetch new rates"),
+                        QStringLiteral("--update"));
 }
 
-int convert(const Converter &converter, const Request &request, QString *out, QString *err)
+// The completions of the last word, one a line, from what comes before it.
+int complete(const Converter &converter, const QStringList &words, Console *console)
 {
-    const QRegularExpressionMatch match = amountPattern().match(request.amount);
-    if (!match.hasMatch()) {
-        *err += QStringLiteral("tavrim: %1 is not a number\n").arg(quoted(request.amount));
-        return 2;
-    }
-    const double number = match.captured(1).toDouble();
-    if (!std::isfinite(number)) {
-        *err += QStringLiteral("tavrim: %1 is out of range\n").arg(quoted(match.captured(1)));
-        return 2;
-    }
-    const QString unitName = request.unit.isNull() ? match.captured(2).trimmed() : request.unit;
-    if (unitName.isEmpty()) {
-        *err += QStringLiteral("tavrim: no unit given for %1\n").arg(quoted(request.amount));
-        return 2;
-    }
-
-    const QList<UnitCategory> categories = converter.categories();
-    const Unit from = converter.unit(unitName);
-    if (!from.isValid()) {
-        *err += QStringLiteral("tavrim: %1\n").arg(unknownUnitMessage(unitName, categories));
-        return 1;
-    }
-    UnitCategory category = from.category();
-    if (!request.target.isEmpty() && !category.hasUnit(request.target)) {
-        const Unit elsewhere = converter.unit(request.target);
-        if (elsewhere.isValid()) {
-            *err += QStringLiteral("tavrim: %1 is not a unit of %2 (the category of %3) but of %4\n")
-                        .arg(quoted(request.target), category.name(), quoted(unitName),
-                             elsewhere.category().name());
-        } else {
-            *err += QStringLiteral("tavrim: %1 (converting from %2, a unit of %3)\n")
-                        .arg(unknownUnitMessage(request.target, {category}), quoted(unitName),
-                             category.name());
+    const QString current = words.value(words.size() - 1);
+    const QString previous = words.value(words.size() - 2);
+    QStringList candidates;
+    Qt::CaseSensitivity matching = Qt::CaseSensitive;
+    if (previous == QLatin1String("--list")) {
+        for (const UnitCategory &category : converter.categories())
+            candidates.append(category.name());
+        matching = Qt::CaseInsensitive;
+    } else if (previous == QLatin1String("--format")) {
+        candidates = QStringList{QStringLiteral("f"), QStringLiteral("g"), QStringLiteral("e")};
+    } else if (previous == QLatin1String("--precision")) {
+        return 0;
+    } else if (current.startsWith(QLatin1Char('-'))) {
+        for (const OptionText &option : options) {
+            for (QString name : QString::fromLatin1(option.names).split(QLatin1String(", "))) {
+                candidates.append(name.section(QLatin1Char(' '), 0, 0));
+            }
         }
-        return 1;
-    }
-
-    const Value result = category.convert(Value(number, from), request.target);
-    if (!result.isValid() && category.hasOnlineConversionTable()) {
-        // A currency whose rate the online table has not given yet has a
-        // NaN factor, and so does every amount converted from or to it.
-        const Unit target = result.unit();
-        const Unit unrated = std::isnan(from.toDefault(1))     ? from
-                             : std::isnan(target.toDefault(1)) ? target
-                                                               : Unit();
-        if (!unrated.isNull()) {
-            *err += QStringLiteral("tavrim: no exchange rate is known yet for %1 (%2)\n")
-                        .arg(quoted(unrated.symbol()), unrated.description());
-            return 1;
-        }
-    }
-    if (!result.isValid()) {
-        *err += QStringLiteral("tavrim: converting %1 %2 gives no number\n")
-                    .arg(match.captured(1), quoted(unitName));
-        return 1;
-    }
-
-    const QString text = request.symbol
-        ? result.toSymbolString(0, request.format, request.precision)
-        : result.toString(0, request.format, request.precision);
-    if (request.json) {
-        *out += json(QJsonObject{{QStringLiteral("number"), result.number()},
-                                 {QStringLiteral("unit"), result.unit().symbol()},
-                                 {QStringLiteral("unitId"), int(result.unit().id())},
-                                 {QStringLiteral("category"), category.name()},
-                                 {QStringLiteral("text"), text}});
     } else {
-        *out += text + QLatin1Char('\n');
+        for (const UnitCategory &category : converter.categories())
+            candidates += category.allUnits();
+        candidates.sort();
+        candidates.removeDuplicates();
     }
+
+    QString out;
+    for (const QString &candidate : qAsConst(candidates)) {
+        if (candidate.startsWith(current, matching))
+            out += candidate + QLatin1Char('\n');
+    }
+    if (out.isEmpty() && matching == Qt::CaseSensitive) {
+        for (const QString &candidate : qAsConst(candidates)) {
+            if (candidate.startsWith(current, Qt::CaseInsensitive))
+                out += candidate + QLatin1Char('\n');
+        }
+    }
+    console->writeOut(out);
     return 0;
 }
 
 } // namespace
 
-int run(const QStringList &arguments, QString *out, QString *err)
+int run(const QStringList &arguments, Console *console)
 {
-    const Request request = parseArguments(arguments);
+    bindTextDomain();
+    const Request request = parseArguments(arguments, console->inputIsTerminal());
+    Output output(console, request.json || asksForJson(arguments));
     if (!request.error.isEmpty()) {
-        *err += QStringLiteral("tavrim: %1\nTry \"tavrim --help\".\n").arg(request.error);
-        return 2;
+        const int status = output.error(2, request.error, arguments.join(QLatin1Char(' ')));
+        console->writeErr(tr("Try \"tavrim --help\".\n"));
+        return status;
     }
 
+    const Style style{request.symbol, request.precision, request.format, output.json()};
     switch (request.mode) {
     case Request::Help:
-        *out += QString::fromUtf8(usageText);
+        console->writeOut(helpText());
         return 0;
     case Request::Version:
-        *out += QStringLiteral("tavrim " TAVRIM_VERSION "\n");
+        console->writeOut(QStringLiteral("tavrim " TAVRIM_VERSION "\n"));
         return 0;
-    case Request::List: {
-        const Converter converter;
-        if (request.category.isNull())
-            return listCategories(converter, request, out);
-        const UnitCategory category = findCategory(converter, request.category);
-        if (category.isNull()) {
-            *err += QStringLiteral("tavrim: no category %1; \"tavrim --list\" shows them\n")
-                        .arg(quoted(request.category));
-            return 1;
-        }
-        return listUnits(category, request, out);
-    }
+    case Request::Complete:
+        return complete(Converter(), request.words, console);
+    case Request::List:
+        return list(Converter(), request, output);
     case Request::Rates:
-        return showRates(Converter(), out);
+        return showRates(Converter(), output);
     case Request::Update:
-        return updateRates(Converter(), out, err);
+        return updateRates(Converter(), output);
+    case Request::Batch:
+        return convertBatch(Converter(), style, output, console);
     case Request::Convert:
         break;
     }
-    return convert(Converter(), request, out, err);
+    const Converter converter;
+    const bool decimalComma = writesDecimalComma();
+    const Query query = splitQuery(request.query, decimalComma, converter);
+    return report(output, convertQuery(converter, query, style, decimalComma), query.input);
+}
+
+int run(const QStringList &arguments, QString *out, QString *err)
+{
+    StringConsole console;
+    const int status = run(arguments, &console);
+    *out += console.out;
+    *err += console.err;
+    return status;
 }
 
 } // namespace TavrimCli

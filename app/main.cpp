@@ -3,7 +3,94 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
-#include <cstdio>
+#include <cerrno>
+
+#include <unistd.h>
+
+namespace
+{
+
+// Standard input and output, buffered for batches: answers collect until
+// the program would wait for input, so that a batch from a file is written
+// in large blocks and a query typed or sent through a pipe is answered at
+// once.
+class StandardConsole : public TavrimCli::Console
+{
+public:
+    ~StandardConsole() override { flushOut(); }
+
+    bool inputIsTerminal() const override { return isatty(STDIN_FILENO); }
+
+    bool readLine(QByteArray *line) override
+    {
+        for (;;) {
+            const int end = m_input.indexOf('\n', m_position);
+            if (end >= 0 || (m_atEnd && m_position < m_input.size())) {
+                const int stop = end >= 0 ? end : m_input.size();
+                *line = m_input.mid(m_position, stop - m_position);
+                m_position = stop + 1;
+                return true;
+            }
+            if (m_atEnd)
+                return false;
+            flushOut();
+            m_input.remove(0, m_position);
+            m_position = 0;
+            char block[65536];
+            ssize_t n;
+            do {
+                n = ::read(STDIN_FILENO, block, sizeof block);
+            } while (n < 0 && errno == EINTR);
+            if (n > 0)
+                m_input.append(block, int(n));
+            m_atEnd = n <= 0;
+        }
+    }
+
+    void writeOut(const QString &text) override
+    {
+        m_output += text.toUtf8();
+        if (m_output.size() >= 65536)
+            flushOut();
+    }
+
+    void writeErr(const QString &text) override
+    {
+        // After the answers before it, so that both streams keep their order.
+        flushOut();
+        const QByteArray bytes = text.toUtf8();
+        writeAll(STDERR_FILENO, bytes);
+    }
+
+private:
+    void flushOut()
+    {
+        writeAll(STDOUT_FILENO, m_output);
+        m_output.clear();
+    }
+
+    static void writeAll(int fd, const QByteArray &bytes)
+    {
+        const char *data = bytes.constData();
+        qsizetype left = bytes.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd, data, size_t(left));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return;
+            data += n;
+            left -= n;
+        }
+    }
+
+    QByteArray m_input;
+    int m_position = 0;
+    bool m_atEnd = false;
+    QByteArray m_output;
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -19,12 +106,6 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromUtf8(argv[i]));
 
-    QString out;
-    QString err;
-    const int code = TavrimCli::run(arguments, &out, &err);
-    const QByteArray outBytes = out.toUtf8();
-    const QByteArray errBytes = err.toUtf8();
-    std::fwrite(outBytes.constData(), 1, size_t(outBytes.size()), stdout);
-    std::fwrite(errBytes.constData(), 1, size_t(errBytes.size()), stderr);
-    return code;
+    StandardConsole console;
+    return TavrimCli::run(arguments, &console);
 }

@@ -16,5 +16,6 @@ int main(int argc, char **argv)
     registerTavrimBenchmarks();
     registerPeerBenchmarks();
     registerProcessBenchmarks();
+    registerBatchBenchmarks();
     return BenchEnv::runBenchmarks(argc, argv);
 }

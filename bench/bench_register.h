@@ -5,5 +5,6 @@
 void registerTavrimBenchmarks();
 void registerPeerBenchmarks();
 void registerProcessBenchmarks();
+void registerBatchBenchmarks();
 
 #endif

@@ -247,6 +247,32 @@ public:
         }
     }
 
+    // The program's batches, in lines a second.
+    void batches()
+    {
+        const struct {
+            const char *name;
+            const char *measure;
+            bool target;
+        } batches[] = {
+            {"batch/text", "batch in process, text (10,000 lines)", true},
+            {"batch/json", "batch in process, --json (10,000 lines)", true},
+            {"batch/unknown", "batch in process, one line in 20 an unknown unit", false},
+            {"batch/program/manual_time", "batch: the tavrim program on 100,000 lines", true},
+        };
+        for (const auto &b : batches) {
+            const double rate = figure(QLatin1String(b.name)).itemsPerSecond;
+            Row row;
+            row.measure = QLatin1String(b.measure);
+            row.tavrim = QStringLiteral("%1 lines/s").arg(rate, 0, 'f', 0);
+            if (b.target) {
+                row.target = QStringLiteral("≥ 100,000 lines/s");
+                row.met = verdict(!std::isnan(rate) && rate > 0, rate >= 100000);
+            }
+            m_rows.append(row);
+        }
+    }
+
     void print() const
     {
         QTextStream out(stdout);
@@ -290,6 +316,7 @@ int main(int argc, char **argv)
     report.printing(QStringLiteral("toSymbolString"), QStringLiteral("integer"), false);
     report.startUp();
     report.threads({1, 2, 8});
+    report.batches();
     report.print();
     return 0;
 }

@@ -80,6 +80,41 @@ private slots:
         QCOMPARE(converter.unit(name).isNull(), id == InvalidUnit);
     }
 
+    // A name that several categories know stands for one unit in each, in
+    // category order; unit() is the first of them.
+    void unitsOfAName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<int>>("ids");
+
+        QTest::newRow("one category") << "km" << QList<int>{Kilometer};
+        QTest::newRow("N: temperature, mass, force")
+            << "N" << QList<int>{DegreeNewton, MassNewton, Newton};
+        QTest::newRow("ms: speed, time") << "ms" << QList<int>{MeterPerSecond, Millisecond};
+        QTest::newRow("nm: length, energy") << "nm" << QList<int>{Nanometer, PhotonWavelength};
+        QTest::newRow("pound: mass, currency") << "pound" << QList<int>{Pound, Gbp};
+        QTest::newRow("second: time, angle") << "second" << QList<int>{Second, ArcSecond};
+        QTest::newRow("unknown") << "furlong" << QList<int>{};
+        QTest::newRow("case matters") << "MM" << QList<int>{};
+        QTest::newRow("empty") << "" << QList<int>{};
+    }
+
+    void unitsOfAName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QList<int>, ids);
+        const Converter converter;
+        const QList<Unit> units = converter.units(name);
+        QList<int> found;
+        for (const Unit &unit : units) {
+            QVERIFY(unit.isValid());
+            QCOMPARE(unit.category().unit(name), unit);
+            found.append(int(unit.id()));
+        }
+        QCOMPARE(found, ids);
+        QCOMPARE(converter.unit(name), units.value(0));
+    }
+
     void unitById()
     {
         const Converter converter;

@@ -55,6 +55,10 @@ public:
 
     Unit unit(const QString &unitString) const;
     Unit unit(UnitId unitId) const;
+    /// Every unit that the name stands for, one per category that knows it,
+    /// in ascending category id order; empty when no category knows it.
+    /// unit() gives the first of them.
+    QList<Unit> units(const QString &name) const;
 
     /// Converts within the category of the value's unit; a null value when
     /// the value's unit is not valid or the target is not of that category.

@@ -75,6 +75,8 @@ void ConverterPrivate::buildIndexes()
             NameEntry &entry = names.insert(name, hash);
             if (!entry.category)
                 entry.category = c;
+            else if (entry.category != c)
+                entry.shared = true;
             if (!entry.unit && !unit->symbol.isEmpty())
                 entry.unit = unit;
         });
@@ -181,6 +183,26 @@ Unit Converter::unit(UnitId unitId) const
             return UnitPrivate::handle(unit);
     }
     return Unit();
+}
+
+QList<Unit> Converter::units(const QString &name) const
+{
+    QList<Unit> found;
+    // The index knows every name: unknown names and the names of one
+    // category, most of them, need no search.
+    const ConverterPrivate::NameEntry *entry = d ? d->names.find(name) : nullptr;
+    if (!entry || !entry->shared) {
+        if (entry && entry->unit)
+            found.append(UnitPrivate::handle(entry->unit));
+        return found;
+    }
+    for (const UnitCategory &category : qAsConst(d->categories)) {
+        if (UnitPrivate *unit = UnitCategoryPrivate::get(category)->unit(name)) {
+            if (!unit->symbol.isEmpty())
+                found.append(UnitPrivate::handle(unit));
+        }
+    }
+    return found;
 }
 
 // The conversions read the value's unit in place: a copy of it would cost

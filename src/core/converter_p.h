@@ -49,6 +49,8 @@ public:
     struct NameEntry {
         UnitCategoryPrivate *category = nullptr;
         UnitPrivate *unit = nullptr;
+        /// Whether a later category knows the name too.
+        bool shared = false;
     };
     /// Its keys view the units' match strings, as the categories' do.
     FlatHash<QStringView, NameEntry> names;
