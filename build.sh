@@ -22,7 +22,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(g++ cmake make pkg-config qtbase5-dev gettext)
+# zlib1g-dev: the download inflates compressed feeds itself; ca-certificates:
+# the system's certificate authorities, which the download trusts; openssl:
+# the rate suites make the certificates of their HTTPS server with it.
+packages=(g++ cmake make pkg-config qtbase5-dev gettext zlib1g-dev ca-certificates openssl)
 case "${1:-}" in
 fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
 memcheck) packages+=(valgrind) ;;
@@ -154,9 +157,11 @@ memcheck)
     # each process, and the logs with findings are shown.
     logs=$PWD/build/memcheck
     rm -rf "$logs" && mkdir -p "$logs"
-    build build -DTAVRIM_TEST_LAUNCHER="valgrind;--tool=memcheck;--leak-check=full;--show-leak-kinds=definite,indirect;--errors-for-leak-kinds=definite,indirect;--error-exitcode=99;--trace-children=yes;--num-callers=40;--suppressions=$PWD/tests/valgrind.supp;--log-file=$logs/%p.log"
+    build build -DTAVRIM_TEST_LAUNCHER="valgrind;--tool=memcheck;--leak-check=full;--show-leak-kinds=definite,indirect;--errors-for-leak-kinds=definite,indirect;--error-exitcode=99;--trace-children=yes;--trace-children-skip=*/msgfmt,*/msgmerge,*/msgcmp,*/msginit,*/xgettext;--num-callers=40;--suppressions=$PWD/tests/valgrind.supp;--log-file=$logs/%p.log"
     status=0
-    TAVRIM_LARGE_CACHE_MB=5 ctest --test-dir build --output-on-failure -j "$jobs" \
+    # gettext's own tools are not ours to check; Qt's regular expressions
+    # compile to machine code that memcheck cannot follow.
+    QT_ENABLE_REGEXP_JIT=0 TAVRIM_LARGE_CACHE_MB=5 ctest --test-dir build --output-on-failure -j "$jobs" \
         -E '^consumer_|msgfmt' ${2:+-R "$2"} || status=$?
     cmake -S . -B build -DTAVRIM_TEST_LAUNCHER= >/dev/null
     findings=$(grep -L 'ERROR SUMMARY: 0 errors' "$logs"/*.log || true)

@@ -16,7 +16,6 @@
 #include <QJsonObject>
 #include <QLocale>
 
-#include <clocale>
 #include <cmath>
 
 namespace TavrimCli
@@ -65,16 +64,19 @@ void bindTextDomain()
 
 QString messageLanguage()
 {
-    // gettext takes LANGUAGE over the locale, except in the C locale.
-    const char *locale = std::setlocale(LC_MESSAGES, nullptr);
-    const QByteArray name = locale ? QByteArray(locale) : QByteArrayLiteral("C");
-    if (name == "C" || name == "POSIX")
+    // The catalogue gettext really takes the messages from says: LANGUAGE
+    // falls through to the first language that has one ("en:de" is German),
+    // and with none the messages stay in the source texts.
+    bindTextDomain();
+    const QByteArray header = '\n' + QByteArray(dgettext(textDomain, ""));
+    static const char field[] = "\nLanguage: ";
+    const int at = header.indexOf(field);
+    if (at < 0)
         return QStringLiteral("C");
-    for (const QByteArray &language : qgetenv("LANGUAGE").split(':')) {
-        if (!language.isEmpty())
-            return QString::fromLatin1(language);
-    }
-    return QString::fromLatin1(name);
+    const int from = at + int(sizeof field) - 1;
+    const int end = header.indexOf('\n', from);
+    const QByteArray language = header.mid(from, end < 0 ? -1 : end - from).trimmed();
+    return language.isEmpty() ? QStringLiteral("C") : QString::fromLatin1(language);
 }
 
 namespace
@@ -757,6 +759,22 @@ int showRates(const Converter &converter, Output &output)
         text += tr("No rates have been fetched yet; only fixed rates are known.\n");
     }
 
+    // The feed's own date: the bank publishes on its working days, so rates
+    // of a Thursday are still the latest on the Tuesday after Easter.
+    const QDate published = Currency::conversionTableDate();
+    if (published.isValid()) {
+        const qint64 days = published.daysTo(QDate::currentDate());
+        text += days == 0 ? tr("Rates of %1 (today).\n").arg(published.toString(Qt::ISODate))
+                          : trn("Rates of %1 (%2 day old).\n", "Rates of %1 (%2 days old).\n",
+                                static_cast<unsigned long>(qAbs(days)))
+                                .arg(published.toString(Qt::ISODate))
+                                .arg(days);
+        // Part of what is shown, not an error: the rates are still in use.
+        if (days > 5)
+            text += tr("Warning: the rates are %1 days old; \"tavrim --update\" fetches new ones.\n")
+                        .arg(days);
+    }
+
     QStringList unknown;
     QJsonArray rates;
     text += tr("Per euro:\n");
@@ -775,10 +793,14 @@ int showRates(const Converter &converter, Output &output)
                                  {QStringLiteral("description"), currency.description()},
                                  {QStringLiteral("perEuro"), perEuro}});
     }
+    // Once a feed is read, a currency without a rate is one it does not list.
     if (!unknown.isEmpty())
-        text += tr("No rate known for: %1\n").arg(unknown.join(QLatin1String(", ")));
+        text += (published.isValid() ? tr("Not in the feed: %1\n") : tr("No rate known for: %1\n"))
+                    .arg(unknown.join(QLatin1String(", ")));
     output.print(text,
                  QJsonObject{{QStringLiteral("fetched"), jsonTime(updated)},
+                             {QStringLiteral("published"),
+                              published.isValid() ? QJsonValue(published.toString(Qt::ISODate)) : QJsonValue()},
                              {QStringLiteral("rates"), rates},
                              {QStringLiteral("unknown"), QJsonArray::fromStringList(unknown)}});
     return 0;
@@ -797,13 +819,20 @@ int updateRates(const Converter &converter, Output &output)
         output.print(tr("Fetched new rates.\n"), fetched);
         return 0;
     }
-    if (after.isValid() && after.secsTo(QDateTime::currentDateTime()) <= 0) {
+    // Less than a second old, the cache is fresh even for a refresh that
+    // allows no age; a cache from the future was fetched again above.
+    const qint64 age = after.isValid() ? after.msecsTo(QDateTime::currentDateTime()) : -1;
+    if (age >= 0 && age < 1000) {
         output.print(tr("The rates were fetched just now.\n"), fetched);
         return 0;
     }
+    // Only rates that were read are in use: after a failed fetch the old
+    // cache is read if it is a good feed.
+    const QDate published = Currency::conversionTableDate();
     return output.error(1,
-                        before.isValid()
-                            ? tr("could not fetch new rates; the rates fetched %1 stay in use").arg(localTime(before))
+                        published.isValid()
+                            ? tr("could not fetch new rates; the rates of %1 stay in use")
+                                  .arg(published.toString(Qt::ISODate))
                             : tr("could not fetch new rates"),
                         QStringLiteral("--update"));
 }

@@ -31,8 +31,8 @@ inline QString trn(const char *singular, const char *plural, unsigned long count
     return QString::fromUtf8(dngettext(textDomain, singular, plural, count));
 }
 
-/// The language gettext takes the messages in ("de", "pt_BR"), or "C":
-/// LANGUAGE when the locale of the messages is not C, else that locale.
+/// The language gettext takes the messages in ("de", "pt_BR"): the
+/// "Language:" of the program's catalogue it finds, or "C" where none applies.
 QString messageLanguage();
 
 } // namespace TavrimCli

@@ -3,9 +3,14 @@
 
 // A real HTTP server on 127.0.0.1, in a thread of its own, that answers
 // every request with the response set last: a feed, an error status, a
-// truncated body, a redirect, silence, or raw bytes of the test's own making
-// (a broken chunked transfer, a body that ends with the connection).
+// truncated body, a redirect, silence, raw bytes of the test's own making
+// (a broken chunked transfer, a body that ends with the connection), or raw
+// bytes followed by endless repeats of others (a flood). Given a certificate
+// and its key, it serves HTTPS instead.
 
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -14,6 +19,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 class FeedServer
@@ -22,16 +28,23 @@ public:
     struct Response {
         // Raw: body is the whole response, status line and headers included,
         // written as it is before the server closes the connection.
-        enum Mode { Complete, CloseMidBody, Silent, Raw };
+        // Flood: body as in Raw, then repeat again and again for as long as
+        // the client reads.
+        enum Mode { Complete, CloseMidBody, Silent, Raw, Flood };
         QByteArray status = "200 OK";
         QByteArray body;
         Mode mode = Complete;
         int delayMs = 0;
         QByteArray extraHeaders = QByteArray(); // e.g. "Location: ...\r\n"
+        QByteArray repeat = QByteArray();
     };
 
-    FeedServer()
-        : m_thread(this)
+    /// HTTP, or HTTPS with the certificate and key given (PEM).
+    explicit FeedServer(const QByteArray &certificate = QByteArray(),
+                        const QByteArray &key = QByteArray())
+        : m_certificate(certificate)
+        , m_key(key)
+        , m_thread(this)
     {
         m_thread.start();
         std::unique_lock<std::mutex> lock(m_mutex);
@@ -41,12 +54,20 @@ public:
     ~FeedServer()
     {
         m_thread.quit();
+        // Through the mutex, which thread checkers see: the thread's last
+        // writes (connections closed as the server goes) come before this
+        // object's end.
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_listening.wait(lock, [this] { return m_stopped; });
+        }
         m_thread.wait();
     }
 
     QUrl url() const
     {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1/stats/eurofxref/eurofxref-daily.xml")
+        return QUrl(QStringLiteral("%1://127.0.0.1:%2/stats/eurofxref/eurofxref-daily.xml")
+                        .arg(m_certificate.isEmpty() ? QLatin1String("http") : QLatin1String("https"))
                         .arg(m_port));
     }
 
@@ -57,8 +78,39 @@ public:
     }
 
     int requests() const { return m_requests.load(); }
+    /// Connections open now.
+    int connections() const { return m_connections.load(); }
 
 private:
+    // Encrypts every connection it takes.
+    class TlsServer : public QTcpServer
+    {
+    public:
+        TlsServer(const QByteArray &certificate, const QByteArray &key)
+            : m_certificate(certificate)
+            , m_key(key, QSsl::Rsa)
+        {
+        }
+
+    protected:
+        void incomingConnection(qintptr descriptor) override
+        {
+            auto *socket = new QSslSocket(this);
+            if (!socket->setSocketDescriptor(descriptor)) {
+                delete socket;
+                return;
+            }
+            socket->setLocalCertificate(m_certificate);
+            socket->setPrivateKey(m_key);
+            socket->startServerEncryption();
+            addPendingConnection(socket);
+        }
+
+    private:
+        const QSslCertificate m_certificate;
+        const QSslKey m_key;
+    };
+
     // The server lives and dies in its own thread. State shared with the
     // test's threads goes through std::mutex and std::atomic, which thread
     // checkers see, not through Qt's queued calls.
@@ -73,16 +125,26 @@ private:
     protected:
         void run() override
         {
-            QTcpServer server;
-            server.listen(QHostAddress::LocalHost, 0);
-            QObject::connect(&server, &QTcpServer::newConnection, &server,
-                             [this, &server] { m_owner->accept(&server); });
+            std::unique_ptr<QTcpServer> server(
+                m_owner->m_certificate.isEmpty()
+                    ? new QTcpServer
+                    : new TlsServer(m_owner->m_certificate, m_owner->m_key));
+            server->listen(QHostAddress::LocalHost, 0);
+            QTcpServer *listening = server.get();
+            QObject::connect(listening, &QTcpServer::newConnection, listening,
+                             [this, listening] { m_owner->accept(listening); });
             {
                 std::lock_guard<std::mutex> lock(m_owner->m_mutex);
-                m_owner->m_port = server.serverPort();
+                m_owner->m_port = listening->serverPort();
             }
             m_owner->m_listening.notify_all();
             exec();
+            listening->close();
+            server.reset(); // and with it every connection it took
+            // Notified under the lock: once it is released the owner may be gone.
+            std::lock_guard<std::mutex> lock(m_owner->m_mutex);
+            m_owner->m_stopped = true;
+            m_owner->m_listening.notify_all();
         }
 
     private:
@@ -92,6 +154,8 @@ private:
     void accept(QTcpServer *server)
     {
         while (QTcpSocket *socket = server->nextPendingConnection()) {
+            ++m_connections;
+            QObject::connect(socket, &QObject::destroyed, [this] { --m_connections; });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                 if (!socket->property("request").toByteArray().isEmpty())
@@ -123,6 +187,17 @@ private:
             socket->disconnectFromHost();
             return;
         }
+        if (response.mode == Response::Flood) {
+            // A few repeats ahead of what the client has read, no more: the
+            // flood costs the server no memory.
+            const QByteArray burst = response.repeat.repeated(qMax(1, 65536 / qMax(1, int(response.repeat.size()))));
+            QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket, burst] {
+                if (socket->bytesToWrite() < burst.size())
+                    socket->write(burst);
+            });
+            socket->write(response.body + burst);
+            return;
+        }
         const QByteArray head = "HTTP/1.1 " + response.status + "\r\n"
             + "Content-Type: text/xml\r\n"
             + "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n"
@@ -137,12 +212,16 @@ private:
         socket->disconnectFromHost();
     }
 
+    const QByteArray m_certificate;
+    const QByteArray m_key;
     Thread m_thread;
     std::mutex m_mutex;
     std::condition_variable m_listening;
     quint16 m_port = 0;
+    bool m_stopped = false;
     Response m_response;
     std::atomic<int> m_requests{0};
+    std::atomic<int> m_connections{0};
 };
 
 #endif

@@ -7,7 +7,8 @@
 
 #include "core/unit_p.h"
 #include "units/currency_p.h"
-#include "units/currencyfeed_p.h"
+#include "ratetable/cachefile_p.h"
+#include "ratetable/download_p.h"
 
 #include <Tavrim/converter.h>
 
@@ -49,12 +50,13 @@ struct CatalogueRates {
         return rates;
     }
 
-    /// Every factor as recorded, and the table not read yet.
+    /// Every factor as recorded, and the table as in a process that starts
+    /// now: not read yet, no back-off.
     void restore() const
     {
         for (auto it = factors.cbegin(); it != factors.cend(); ++it)
             Tavrim::UnitPrivate::get(Tavrim::Converter().unit(it.key()))->setUnitMultiplier(it.value());
-        currencies->initialized = false;
+        currencies->rates.forget();
     }
 };
 

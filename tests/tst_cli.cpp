@@ -457,7 +457,10 @@ private slots:
     }
 
     // The language of the messages decides whether a comma is a decimal
-    // separator; the C locale has none but the dot.
+    // separator: the language whose catalogue gettext takes them from, so
+    // one without a catalogue (Italian) keeps the dot of the English texts,
+    // and a LANGUAGE list falls through to the first that has one. The C
+    // locale has none but the dot.
     void decimalComma_data()
     {
         QTest::addColumn<QStringList>("environment");
@@ -467,7 +470,8 @@ private slots:
         QTest::newRow("British English") << QStringList{"LANGUAGE=en_GB"} << false;
         QTest::newRow("German") << QStringList{"LANGUAGE=de"} << true;
         QTest::newRow("French first") << QStringList{"LANGUAGE=fr:en"} << true;
-        QTest::newRow("English first") << QStringList{"LANGUAGE=en:de"} << false;
+        QTest::newRow("English first, German found") << QStringList{"LANGUAGE=en:de"} << true;
+        QTest::newRow("Italian, no catalogue") << QStringList{"LANGUAGE=it"} << false;
         QTest::newRow("the C locale ignores LANGUAGE") << QStringList{"LANGUAGE=de", "LC_ALL=C"} << false;
     }
 
@@ -663,7 +667,7 @@ private slots:
         QCOMPARE(cached.code, 0);
         QVERIFY(cached.out.startsWith(QLatin1String("Rates fetched ")));
         QVERIFY(cached.out.contains(QLatin1String("  USD  1.1617        United States Dollar\n")));
-        QVERIFY(cached.out.endsWith(QLatin1String("No rate known for: BGN, EEK, LTL, LVL, RUB\n")));
+        QVERIFY(cached.out.endsWith(QLatin1String("Not in the feed: BGN, EEK, LTL, LVL, RUB\n")));
         // 20 USD at 1.1617 USD per euro; 10 GBP at 0.86665 GBP per euro.
         QCOMPARE(tavrim({QStringLiteral("20"), QStringLiteral("USD"), QStringLiteral("EUR")}).out,
                  QStringLiteral("17.2161 euros\n"));

@@ -133,7 +133,7 @@ private slots:
         const auto *d = dynamic_cast<const CurrencyCategoryPrivate *>(
             UnitPrivate::get(category.defaultUnit())->category);
         QVERIFY(d);
-        QVERIFY(!d->initialized);
+        QVERIFY(!d->rates.initialized);
     }
 
     void catalogue()

@@ -4,15 +4,15 @@
 // size limit, an immutable inode, a server that breaks its response), and
 // then checks that nothing was lost: the rates in use and whatever lies at
 // the cache's place (content and modification time) are as before, no
-// temporary file is left behind, and once the fault is gone the next
-// conversion takes the new feed.
+// temporary file is left behind, conversions hold back from downloading
+// again, and once the fault is gone a refresh takes the new feed.
 
 #include "exactcompare.h"
 #include "feedserver.h"
 #include "ratefixture.h"
 
 #include "units/currency_p.h"
-#include "units/currencyfeed_p.h"
+#include "ratetable/download_p.h"
 #include "core/unit_p.h"
 
 #include <Tavrim/converter.h>
@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <atomic>
@@ -37,7 +38,9 @@
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
+#include <zlib.h>
 
 Q_DECLARE_METATYPE(FeedServer::Response)
 
@@ -237,6 +240,60 @@ bool memoryIsInstrumented()
     return qgetenv("LD_PRELOAD").contains("vgpreload");
 }
 
+int threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+qint64 processCpuMs()
+{
+    struct timespec used;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return qint64(used.tv_sec) * 1000 + used.tv_nsec / 1000000;
+}
+
+enum class Wrapping { Gzip = 15 + 16, Zlib = 15, Raw = -15 };
+
+// data, times times over, compressed as a server sends it: gzip for
+// "Content-Encoding: gzip", zlib or raw deflate for "deflate".
+QByteArray compressed(const QByteArray &data, Wrapping wrapping, qint64 times = 1)
+{
+    z_stream stream = {};
+    deflateInit2(&stream, 9, Z_DEFLATED, int(wrapping), 9, Z_DEFAULT_STRATEGY);
+    QByteArray out;
+    char buffer[65536];
+    for (qint64 left = times; left > 0;) {
+        --left;
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+        stream.avail_in = uInt(data.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(buffer);
+            stream.avail_out = sizeof buffer;
+            deflate(&stream, left > 0 ? Z_NO_FLUSH : Z_FINISH);
+            out.append(buffer, int(sizeof buffer - stream.avail_out));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+// A body of size bytes of blanks, compressed with gzip: a few hundred
+// kilobytes that inflate a thousand times.
+QByteArray gzipBomb(qint64 size)
+{
+    return compressed(QByteArray(1024 * 1024, ' '), Wrapping::Gzip, size / (1024 * 1024));
+}
+
+QByteArray chunked(const QByteArray &body, int piece)
+{
+    QByteArray out;
+    for (int at = 0; at < body.size(); at += piece) {
+        const QByteArray part = body.mid(at, piece);
+        out += QByteArray::number(part.size(), 16) + ";name=value\r\n" + part + "\r\n";
+    }
+    return out + "0\r\nX-Trailer: 1\r\n\r\n";
+}
+
 enum class StoreFault {
     FolderIsAFile, // a regular file where the cache folder belongs
     CacheIsAFolder, // a folder at the cache file's path
@@ -249,6 +306,10 @@ enum class StoreFault {
 } // namespace
 
 Q_DECLARE_METATYPE(StoreFault)
+
+// What may take the cache file's place.
+enum class Intruder { Fifo, LinkToAFile, DanglingLink };
+Q_DECLARE_METATYPE(Intruder)
 
 class TestRateFaults : public QObject
 {
@@ -307,7 +368,7 @@ class TestRateFaults : public QObject
     {
         writeCache(previousFeed(), 10);
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
-        QVERIFY(catalogue.currencies->initialized);
+        QVERIFY(catalogue.currencies->rates.initialized);
         QVERIFY(setModificationTime(cachePath, 90000));
         previousRates = rates();
         recordPlace();
@@ -337,17 +398,22 @@ class TestRateFaults : public QObject
         QCOMPARE(Currency::lastConversionTableUpdate(), previousUpdate);
     }
 
-    // After the fault is gone a download is taken again.
+    // Conversions hold back from downloading again, and after the fault is
+    // gone an explicit refresh takes a download.
     void verifyRecovery()
     {
-        server.setResponse({"200 OK", newFeed()});
         const int before = server.requests();
+        eurIn("JPY");
+        QCOMPARE(server.requests(), before);
+        QVERIFY(catalogue.currencies->rates.backOffLeft().count() > 0);
+        server.setResponse({"200 OK", newFeed()});
+        Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(86400));
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
         QCOMPARE(server.requests(), before + 1);
         QFile file(cachePath);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), newFeed());
-        QVERIFY(catalogue.currencies->initialized);
+        QVERIFY(catalogue.currencies->rates.initialized);
     }
 
     void limitFileSize(rlim_t bytes)
@@ -408,8 +474,9 @@ private slots:
     void cleanup() { clearFaults(); }
     void cleanupTestCase() { clearFaults(); }
 
-    // The download is good, but it cannot be stored: the rates stay those of
-    // the old table, and the next conversion tries again.
+    // The download is good, but it cannot be stored: its rates are used from
+    // memory, whatever lies at the cache's place stays as it was, and the
+    // next conversion does not download again.
     void storeFaults_data()
     {
         QTest::addColumn<StoreFault>("fault");
@@ -467,17 +534,12 @@ private slots:
         const int before = server.requests();
         if (limited)
             limitFileSize(limit);
-        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
+        TAVRIM_COMPARE_EXACT(eurIn("GBP"), 10 / (1 / 0.86665));
         restoreFileSize();
         QCOMPARE(server.requests(), before + 1);
-        verifyNothingLost();
-
-        // Still due: the next conversion downloads again, and loses nothing.
-        if (limited)
-            limitFileSize(limit);
-        eurIn("USD");
-        restoreFileSize();
-        QCOMPARE(server.requests(), before + 2);
+        QVERIFY(catalogue.currencies->rates.initialized);
+        previousRates = rates();
         verifyNothingLost();
 
         clearFaults();
@@ -514,7 +576,7 @@ private slots:
         QVERIFY(element > 0);
         QVERIFY(full.mid(element).startsWith(cut));
         writeCache(full.left(element + cut.size()), 10);
-        catalogue.currencies->initialized = false; // as in a process that starts now
+        catalogue.currencies->rates.initialized = false; // as in a process that starts now
         recordPlace();
 
         const int before = server.requests();
@@ -527,25 +589,42 @@ private slots:
         expected[Czk] = 1 / 24.293;
         expected[Dkk] = 1 / 7.4729;
         QVERIFY2(differences(rates(), expected).isEmpty(), qPrintable(differences(rates(), expected)));
-        QVERIFY(!catalogue.currencies->initialized);
+        QVERIFY(!catalogue.currencies->rates.initialized);
         // Reading changes nothing on disk.
         previousRates = expected;
         verifyNothingLost();
 
-        // Read again at the next conversion, with the same outcome.
+        // Not read again while it stays as it is: a rate put aside in memory
+        // stays, which a second reading would set again.
+        UnitPrivate::get(Converter().unit(Usd))->setUnitMultiplier(0.5);
         eurIn("JPY");
-        QVERIFY(!catalogue.currencies->initialized);
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 20.0);
+        QVERIFY(!catalogue.currencies->rates.initialized);
+        UnitPrivate::get(Converter().unit(Usd))->setUnitMultiplier(1 / 1.1617);
         verifyNothingLost();
     }
 
-    // 50 MB of valid entries (TAVRIM_LARGE_CACHE_MB for another size): read
-    // as a stream, in bounded time and without holding the file in memory;
-    // the last entry of each currency wins.
-    void largeCache()
+    // Cache files of valid entries around the 1 MiB limit, and one of 50 MB
+    // (TAVRIM_LARGE_CACHE_MB for another size). Up to the limit the file is
+    // read and the last entry of each currency wins; beyond it the file is
+    // refused whole, like a malformed one, without being held in memory, and
+    // not read again while it stays as it is.
+    void largeCache_data()
     {
+        QTest::addColumn<qint64>("size");
+        const qint64 mebibyte = 1024 * 1024;
         const qint64 megabytes = qEnvironmentVariableIsSet("TAVRIM_LARGE_CACHE_MB")
             ? qEnvironmentVariableIntValue("TAVRIM_LARGE_CACHE_MB")
             : 50;
+        QTest::newRow("exactly 1 MiB") << mebibyte;
+        QTest::newRow("1 MiB and a byte") << mebibyte + 1;
+        QTest::newRow("large") << megabytes * 1000 * 1000;
+    }
+
+    void largeCache()
+    {
+        QFETCH(qint64, size);
+        const bool taken = size <= 1024 * 1024;
         const char *codes[] = {"USD", "JPY", "GBP", "CHF", "SEK", "NOK", "PLN", "CZK"};
         const UnitId ids[] = {Usd, Jpy, Gbp, Chf, Sek, Nok, Pln, Czk};
         QHash<UnitId, double> expected = rates();
@@ -556,25 +635,32 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             const QByteArray whole = feed("@");
             const int hole = whole.indexOf('@');
-            file.write(whole.left(hole));
-            QByteArray chunk;
+            const QByteArray tail = whole.mid(hole + 1);
+            QByteArray chunk = whole.left(hole);
             qint64 written = 0;
-            for (qint64 i = 0; written < megabytes * 1024 * 1024; ++i) {
+            for (qint64 i = 0;; ++i) {
                 const int which = int(i % 8);
                 const QByteArray rate = QByteArray::number(1 + double(i % 9973) / 1024, 'g', 17);
-                chunk += "<Cube currency='" + QByteArray(codes[which]) + "' rate='" + rate + "'/>\n";
+                const QByteArray entry = "<Cube currency='" + QByteArray(codes[which]) + "' rate='" + rate + "'/>\n";
+                if (written + chunk.size() + entry.size() + tail.size() > size)
+                    break;
+                chunk += entry;
                 expected[ids[which]] = 1 / rate.toDouble();
                 if (chunk.size() > 65536) {
                     written += file.write(chunk);
                     chunk.clear();
                 }
             }
-            file.write(chunk);
-            file.write(whole.mid(hole + 1));
+            // Blanks up to the size, where XML allows them.
+            chunk += QByteArray(int(size - written - chunk.size() - tail.size()), ' ');
+            written += file.write(chunk);
+            written += file.write(tail);
         }
-        QVERIFY(QFileInfo(cachePath).size() >= megabytes * 1024 * 1024);
+        QCOMPARE(QFileInfo(cachePath).size(), size);
         QVERIFY(setModificationTime(cachePath, 10));
         recordPlace();
+        if (!taken)
+            expected = rates();
 
         const bool measureMemory = !memoryIsInstrumented();
         const qint64 residentBefore = residentKb();
@@ -585,19 +671,259 @@ private slots:
         eurIn("USD");
         const qint64 peakGrowth = peak.stop() - residentBefore;
         const qint64 elapsed = timer.elapsed();
-        qInfo("%lld MB read in %lld ms; peak resident growth %lld kB%s", megabytes, elapsed,
-              peakGrowth, measureMemory ? "" : " (not measured: instrumented memory)");
+        qInfo("%lld bytes %s in %lld ms; peak resident growth %lld kB%s", size,
+              taken ? "read" : "refused", elapsed, peakGrowth,
+              measureMemory ? "" : " (not measured: instrumented memory)");
 
         QCOMPARE(server.requests(), before);
-        QVERIFY(catalogue.currencies->initialized);
+        QCOMPARE(bool(catalogue.currencies->rates.initialized), taken);
         // Generous: this only shows that the read does not hang.
-        QVERIFY2(elapsed < 300000, qPrintable(QString::number(elapsed)));
-        // Held whole, the file alone would take 50 MB, or 100 MB as text.
+        QVERIFY2(elapsed < 60000, qPrintable(QString::number(elapsed)));
+        // A large file held whole would take its size, or twice as text.
         if (measureMemory)
             QVERIFY2(peakGrowth < 16 * 1024, qPrintable(QString::number(peakGrowth)));
         QVERIFY2(differences(rates(), expected).isEmpty(), qPrintable(differences(rates(), expected)));
         previousRates = expected;
         verifyNothingLost();
+
+        if (!taken) {
+            // Refused once, not read again while unchanged.
+            eurIn("USD");
+            QVERIFY(!catalogue.currencies->rates.initialized);
+            verifyNothingLost();
+        }
+    }
+
+    // A process without rates of its own whose update fails takes the rates
+    // of the stale cache, which is left as it is, rather than none.
+    void staleCacheBeatsNoRates_data()
+    {
+        QTest::addColumn<FeedServer::Response>("response");
+        QTest::newRow("HTTP 500") << FeedServer::Response{"500 Internal Server Error", "oops"};
+        QTest::newRow("a portal's HTML page")
+            << FeedServer::Response{"200 OK", "<html><body>Sign in to the network</body></html>"};
+        QTest::newRow("a silent server") << FeedServer::Response{"200 OK", "", FeedServer::Response::Silent};
+    }
+
+    void staleCacheBeatsNoRates()
+    {
+        QFETCH(FeedServer::Response, response);
+        writeCache(previousFeed(), 3 * 86400);
+        recordPlace();
+        RateFeed::settings().timeout = std::chrono::milliseconds(500);
+        server.setResponse(response);
+        // The feed's own date, as a warning.
+        QTest::ignoreMessage(QtWarningMsg, "currency conversion table update failed, the cached "
+                                           "rates of \"2026-05-27\" are in use");
+
+        const int before = server.requests();
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        RateFeed::settings().timeout = std::chrono::seconds(10);
+        QCOMPARE(server.requests(), before + 1);
+        previousRates = catalogue.factors;
+        previousRates[Usd] = 1 / 1.25;
+        previousRates[Jpy] = 1 / 150.0;
+        previousRates[Gbp] = 1 / 0.8;
+        previousRates[Chf] = 1 / 0.95;
+        previousRates[Hrk] = 1 / 7.5;
+        verifyNothingLost();
+        QCOMPARE(Currency::conversionTableDate(), QDate(2026, 5, 27));
+        verifyRecovery();
+    }
+
+    // Something other than a regular file at the cache's place is never
+    // opened in a way that can block, never read and never written through:
+    // a due download is used from memory, and the FIFO, the link and its
+    // target stay as they were.
+    void notOurFile_data()
+    {
+        QTest::addColumn<Intruder>("intruder");
+        QTest::newRow("a FIFO") << Intruder::Fifo;
+        QTest::newRow("a link to another file") << Intruder::LinkToAFile;
+        QTest::newRow("a dangling link") << Intruder::DanglingLink;
+    }
+
+    void notOurFile()
+    {
+        QFETCH(Intruder, intruder);
+        establishPreviousTable();
+        QVERIFY(QFile::remove(cachePath));
+        // Another user's file, fresh and a feed of its own: read through the
+        // link, it would give the dollar a rate of 3.
+        const QString target = dataHome.path() + QLatin1String("/not-ours.xml");
+        QFile::remove(target);
+        if (intruder == Intruder::LinkToAFile) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(feed("<Cube currency='USD' rate='3'/>"));
+        }
+        const QByteArray name = QFile::encodeName(cachePath);
+        if (intruder == Intruder::Fifo)
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(), name.constData()), 0);
+        recordPlace();
+        const PathState targetBefore = pathState(target);
+
+        // Not blocked: what would hang fails here instead.
+        auto convertWithin = [](const char *code) {
+            std::atomic<bool> done{false};
+            double result = 0;
+            std::thread converting([&] {
+                result = eurIn(code);
+                done = true;
+            });
+            for (int i = 0; i < 200 && !done.load(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (!done.load())
+                qFatal("a conversion hangs on what lies at the cache's place");
+            converting.join();
+            return result;
+        };
+
+        // The download switched off: the stale cache's place is not read.
+        qputenv("QUOR5ZELMAR_NO_DOWNLOAD", "1");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^currency conversion table cache is not a regular file, not read: ")));
+        TAVRIM_COMPARE_EXACT(convertWithin("USD"), 12.5);
+        qunsetenv("QUOR5ZELMAR_NO_DOWNLOAD");
+        verifyNothingLost();
+
+        // A download is due, and used without being saved.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "^currency conversion table not saved, the downloaded rates are used: ")));
+        const int before = server.requests();
+        TAVRIM_COMPARE_EXACT(convertWithin("USD"), 10 / (1 / 1.1617));
+        QCOMPARE(server.requests(), before + 1);
+        previousRates = rates();
+        verifyNothingLost();
+        QVERIFY(pathState(target) == targetBefore);
+        QVERIFY(!QFileInfo::exists(target) || intruder == Intruder::LinkToAFile);
+        QFile::remove(cachePath);
+        QFile::remove(target);
+    }
+
+    // Whatever the server sends, a run ends within the transfer bound and a
+    // second (here 1 s, checked with a generous margin), with the old rates
+    // in use, memory growth far below what the body would take, and no
+    // thread, connection or busy processor left behind.
+    void boundedDownloads_data()
+    {
+        QTest::addColumn<FeedServer::Response>("response");
+        QTest::addColumn<QString>("logged");
+        const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n";
+        const QString network = QStringLiteral("currency conversion table network error ");
+        const QString tooLarge = network + QLatin1String("response body above 1048576 bytes");
+        auto flood = [](const QByteArray &head, const QByteArray &repeat) {
+            return FeedServer::Response{"", head, FeedServer::Response::Flood, 0, "", repeat};
+        };
+        QTest::newRow("an endless body")
+            << flood(ok + "Connection: close\r\n\r\n" + feed("").left(200),
+                     "<Cube currency='USD' rate='1.2'/>\n")
+            << tooLarge;
+        QTest::newRow("an endless chunked body")
+            << flood(ok + "Transfer-Encoding: chunked\r\n\r\n",
+                     "22\r\n<Cube currency='USD' rate='1.2'/>\n\r\n")
+            << tooLarge;
+        QTest::newRow("a body above 1 MiB")
+            << FeedServer::Response{"200 OK", feed(QByteArray(1024 * 1024, ' ') + "<Cube currency='USD' rate='2'/>")}
+            << tooLarge;
+        // 64 times the limit, from 64 KB: inflated whole, it would show.
+        QTest::newRow("a gzip bomb: 64 MiB in 64 KB")
+            << FeedServer::Response{"200 OK", gzipBomb(64ll * 1024 * 1024),
+                                    FeedServer::Response::Complete, 0, "Content-Encoding: gzip\r\n"}
+            << tooLarge;
+        QTest::newRow("a document nested 300,000 deep")
+            << FeedServer::Response{"200 OK", QByteArray("<a>").repeated(300000)}
+            << QStringLiteral("currency conversion fetch could not parse obtained XML, update aborted");
+        QTest::newRow("a header flood")
+            << flood("HTTP/1.1 200 OK\r\n", "X-Flood: " + QByteArray(200, 'a') + "\r\n")
+            << network + QLatin1String("response headers above 65536 bytes");
+        QTest::newRow("a \"100 Continue\" flood")
+            << flood("", "HTTP/1.1 100 Continue\r\n\r\n")
+            << network + QLatin1String("too many interim responses");
+    }
+
+    void boundedDownloads()
+    {
+        QFETCH(FeedServer::Response, response);
+        QFETCH(QString, logged);
+        establishPreviousTable();
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable(logged));
+        const std::chrono::milliseconds bound(1000);
+        RateFeed::settings().timeout = bound;
+        server.setResponse(response);
+        const int threadsBefore = threadCount();
+
+        const bool measureMemory = !memoryIsInstrumented();
+        const qint64 residentBefore = residentKb();
+        ResidentPeak peak;
+        QElapsedTimer timer;
+        timer.start();
+        const int before = server.requests();
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        const qint64 elapsed = timer.elapsed();
+        const qint64 peakGrowth = peak.stop() - residentBefore;
+        const int threadsAfter = threadCount();
+        const qint64 cpuBefore = processCpuMs();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const qint64 cpuIdle = processCpuMs() - cpuBefore;
+        RateFeed::settings().timeout = std::chrono::seconds(10);
+        qInfo("ended in %lld ms; peak resident growth %lld kB%s; %lld ms of processor time in "
+              "the 500 ms after", elapsed, peakGrowth,
+              measureMemory ? "" : " (not measured: instrumented memory)", cpuIdle);
+
+        QCOMPARE(server.requests(), before + 1);
+        QVERIFY2(elapsed < bound.count() + 1000 + 2000, qPrintable(QString::number(elapsed)));
+        if (measureMemory)
+            QVERIFY2(peakGrowth < 64 * 1024, qPrintable(QString::number(peakGrowth)));
+        QCOMPARE(threadsAfter, threadsBefore);
+        QVERIFY2(cpuIdle < 250, qPrintable(QString::number(cpuIdle)));
+        QTRY_COMPARE_WITH_TIMEOUT(server.connections(), 0, 5000);
+        verifyNothingLost();
+        verifyRecovery();
+    }
+
+    // Framings and encodings that servers use, each read right: the feed is
+    // taken, and the cache holds it as the bank published it.
+    void goodTransfers_data()
+    {
+        QTest::addColumn<FeedServer::Response>("response");
+        const QByteArray body = newFeed();
+        const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n";
+        auto raw = [](const QByteArray &bytes) {
+            return FeedServer::Response{"", bytes, FeedServer::Response::Raw};
+        };
+        auto encoded = [&](const char *encoding, const QByteArray &content) {
+            return FeedServer::Response{"200 OK", content, FeedServer::Response::Complete, 0,
+                                        QByteArray("Content-Encoding: ") + encoding + "\r\n"};
+        };
+        QTest::newRow("chunked, with extensions and a trailer")
+            << raw(ok + "Transfer-Encoding: chunked\r\n\r\n" + chunked(body, 100));
+        QTest::newRow("no length, ended by the close") << raw(ok + "Connection: close\r\n\r\n" + body);
+        QTest::newRow("gzip") << encoded("gzip", compressed(body, Wrapping::Gzip));
+        QTest::newRow("deflate, zlib") << encoded("deflate", compressed(body, Wrapping::Zlib));
+        QTest::newRow("deflate, raw") << encoded("deflate", compressed(body, Wrapping::Raw));
+        QTest::newRow("gzip, chunked")
+            << raw(ok + "Content-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n"
+                   + chunked(compressed(body, Wrapping::Gzip), 50));
+        QTest::newRow("after a \"100 Continue\"")
+            << raw("HTTP/1.1 100 Continue\r\n\r\n" + ok + "Content-Length: "
+                   + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    }
+
+    void goodTransfers()
+    {
+        QFETCH(FeedServer::Response, response);
+        establishPreviousTable();
+        server.setResponse(response);
+        const int before = server.requests();
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
+        TAVRIM_COMPARE_EXACT(eurIn("DKK"), 10 / (1 / 7.4729));
+        QCOMPARE(server.requests(), before + 1);
+        QFile file(cachePath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), newFeed());
     }
 
     // Broken responses beyond those of tst_ratetable's failedDownloads: the

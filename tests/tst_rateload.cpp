@@ -8,7 +8,7 @@
 #include "ratefixture.h"
 
 #include "units/currency_p.h"
-#include "units/currencyfeed_p.h"
+#include "ratetable/download_p.h"
 #include "core/unit_p.h"
 
 #include <Tavrim/converter.h>
@@ -31,7 +31,11 @@ namespace
 {
 
 constexpr int workerCount = 8;
+// At least this many conversions, and for at least as long as it takes the
+// updates below: a conversion with a fresh table costs no lock and no system
+// call, so a million are over before a few downloads are.
 constexpr long conversionsInAll = 1000000;
+constexpr int updatesAtLeast = 20;
 
 // Two tables that differ in every floating rate the workers use.
 struct Table {
@@ -121,6 +125,8 @@ private slots:
         QVERIFY(Value(10, from[0]).convertTo(to[0]).number() == expected[0][0]);
 
         std::atomic<int> workersLeft{workerCount};
+        std::atomic<int> updatesDone{0};
+        std::atomic<long> conversions{0};
         std::atomic<long> wrong{0};
         std::atomic<long> fromTable[2] = {{0}, {0}};
         std::atomic<double> firstWrong{0};
@@ -128,7 +134,12 @@ private slots:
         for (int w = 0; w < workerCount; ++w) {
             workers.emplace_back([&, w] {
                 long seen[2] = {0, 0};
-                for (long i = 0; i < conversionsInAll / workerCount; ++i) {
+                long i = 0;
+                for (; i < conversionsInAll / workerCount || updatesDone.load() < updatesAtLeast; ++i) {
+                    // Now and then the processor goes to the updating thread,
+                    // which valgrind's one-at-a-time threads would starve.
+                    if (i % 1024 == 0)
+                        std::this_thread::yield();
                     const int p = int((i + w) % pairCount);
                     const double result = Value(10, from[p]).convertTo(to[p]).number();
                     if (result == expected[p][0]) {
@@ -141,6 +152,7 @@ private slots:
                 }
                 fromTable[0] += seen[0];
                 fromTable[1] += seen[1];
+                conversions += i;
                 --workersLeft;
             });
         }
@@ -155,6 +167,7 @@ private slots:
         for (long i = 1; workersLeft.load() > 0; ++i) {
             server.setResponse({"200 OK", feed(tables[i % 2])});
             currencies.syncConversionTable(std::chrono::seconds(0));
+            ++updatesDone;
             struct timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 10, 0}};
             QCOMPARE(::utimensat(AT_FDCWD, cacheFile.constData(), times, 0), 0);
         }
@@ -164,14 +177,15 @@ private slots:
 
         qInfo("%d threads, %ld conversions, %ld updates; %ld results from the first table, "
               "%ld from the second",
-              workerCount, conversionsInAll, updates, fromTable[0].load(), fromTable[1].load());
+              workerCount, conversions.load(), updates, fromTable[0].load(), fromTable[1].load());
         QVERIFY2(wrong.load() == 0,
                  qPrintable(QStringLiteral("%1 results from no single table, the first %2")
                                 .arg(wrong.load())
                                 .arg(firstWrong.load(), 0, 'g', 17)));
-        QCOMPARE(fromTable[0].load() + fromTable[1].load(), conversionsInAll);
+        QVERIFY(conversions.load() >= conversionsInAll);
+        QCOMPARE(fromTable[0].load() + fromTable[1].load(), conversions.load());
         // The updates ran throughout: both tables were converted with.
-        QVERIFY(updates >= 2);
+        QVERIFY(updates >= updatesAtLeast);
         QVERIFY(fromTable[0].load() > 0);
         QVERIFY(fromTable[1].load() > 0);
     }

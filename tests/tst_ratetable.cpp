@@ -6,7 +6,7 @@
 #include "ratefixture.h"
 
 #include "units/currency_p.h"
-#include "units/currencyfeed_p.h"
+#include "ratetable/download_p.h"
 #include "core/unit_p.h"
 
 #include <Tavrim/converter.h>
@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QProcess>
+#include <QSslSocket>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,6 +29,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -132,6 +135,82 @@ private:
     std::function<void()> pending;
     bool busy = false;
     std::thread thread; // last: it starts once the rest is made
+};
+
+// An authority and server certificates of the test's own, made with the
+// openssl program: each server certificate is for 127.0.0.1 unless its name
+// says otherwise, and signed by the authority unless self-signed.
+struct Certificates {
+    QByteArray authority;
+    QByteArray key; // every server certificate's
+    QByteArray trusted;
+    QByteArray otherHost;
+    QByteArray expired;
+    QByteArray selfSigned;
+    QString failure;
+
+    static Certificates make(const QString &folder)
+    {
+        Certificates made;
+        auto openssl = [&](const QStringList &arguments) {
+            if (!made.failure.isEmpty())
+                return;
+            QProcess process;
+            process.setWorkingDirectory(folder);
+            process.start(QStringLiteral("openssl"), arguments);
+            if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
+                || process.exitCode() != 0)
+                made.failure = QLatin1String("openssl ") + arguments.join(QLatin1Char(' ')) + QLatin1String(": ")
+                    + process.errorString() + QString::fromLocal8Bit(process.readAllStandardError());
+        };
+        auto write = [&](const char *name, const QByteArray &text) {
+            QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+            if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+                made.failure = QLatin1String("cannot write ") + file.fileName();
+        };
+        auto read = [&](const char *name) {
+            QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QString key = QStringLiteral("rsa:2048");
+        openssl({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), key,
+                 QStringLiteral("-nodes"), QStringLiteral("-keyout"), QStringLiteral("ca.key"),
+                 QStringLiteral("-out"), QStringLiteral("ca.pem"), QStringLiteral("-days"),
+                 QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=Tavrim test authority")});
+        openssl({QStringLiteral("req"), QStringLiteral("-newkey"), key, QStringLiteral("-nodes"),
+                 QStringLiteral("-keyout"), QStringLiteral("server.key"), QStringLiteral("-out"),
+                 QStringLiteral("server.csr"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
+        // Named for another host in both places: Qt 5 takes the common name
+        // even beside alternative names.
+        openssl({QStringLiteral("req"), QStringLiteral("-new"), QStringLiteral("-key"),
+                 QStringLiteral("server.key"), QStringLiteral("-out"), QStringLiteral("other.csr"),
+                 QStringLiteral("-subj"), QStringLiteral("/CN=feeds.example.org")});
+        write("ip.ext", "subjectAltName=IP:127.0.0.1\n");
+        write("other.ext", "subjectAltName=DNS:feeds.example.org\n");
+        // Signed by the authority for as many days as given; -1 ended yesterday.
+        auto sign = [&](const char *request, const char *extensions, const char *days, const char *out) {
+            openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
+                     QLatin1String(request), QStringLiteral("-CA"), QStringLiteral("ca.pem"),
+                     QStringLiteral("-CAkey"), QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"),
+                     QStringLiteral("-days"), QLatin1String(days), QStringLiteral("-extfile"),
+                     QLatin1String(extensions), QStringLiteral("-out"), QLatin1String(out)});
+        };
+        sign("server.csr", "ip.ext", "2", "trusted.pem");
+        sign("other.csr", "other.ext", "2", "other.pem");
+        sign("server.csr", "ip.ext", "-1", "expired.pem");
+        openssl({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-key"),
+                 QStringLiteral("server.key"), QStringLiteral("-days"), QStringLiteral("2"),
+                 QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                 QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-out"),
+                 QStringLiteral("self.pem")});
+        made.authority = read("ca.pem");
+        made.key = read("server.key");
+        made.trusted = read("trusted.pem");
+        made.otherHost = read("other.pem");
+        made.expired = read("expired.pem");
+        made.selfSigned = read("self.pem");
+        return made;
+    }
 };
 
 // Puts back, whatever a test changes on its way, what the data location
@@ -249,7 +328,7 @@ private slots:
         TAVRIM_COMPARE_EXACT(eurIn("JPY"), 10 / (1 / 185.24));
         QCOMPARE(server.requests(), before + 1);
         QCOMPARE(cacheContent(), realFeed());
-        QVERIFY(catalogue.currencies->initialized);
+        QVERIFY(catalogue.currencies->rates.initialized);
         QCOMPARE(Currency::lastConversionTableUpdate(), QFileInfo(cachePath).lastModified());
 
         const QStringList log = takeMessages();
@@ -271,6 +350,66 @@ private slots:
         QVERIFY(!takeMessages().contains(QLatin1String(infoObtained)));
     }
 
+    // A table found fresh is looked at again within a second: a cache that
+    // another process made stale meanwhile is noticed.
+    void staleNoticedWithinASecond()
+    {
+        writeCache(usdFeed("1.25"), 100);
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        const int before = server.requests();
+        QFile file(cachePath);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-90000),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        QTRY_VERIFY_WITH_TIMEOUT((eurIn("USD"), server.requests() == before + 1), 5000);
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
+    }
+
+    // The program shows the feed's own date and age, warns when the rates
+    // are more than five days old, and says of the currencies the feed does
+    // not list that it does not list them.
+    void programShowsRates_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QDate>("published");
+        const QDate today = QDate::currentDate();
+        QTest::newRow("the feed of 2026-05-28") << realFeed() << QDate(2026, 5, 28);
+        QTest::newRow("today's") << QByteArray(realFeed()).replace("2026-05-28", today.toString(Qt::ISODate).toLatin1())
+                                 << today;
+        QTest::newRow("five days old") << QByteArray(realFeed()).replace("2026-05-28", today.addDays(-5).toString(Qt::ISODate).toLatin1())
+                                       << today.addDays(-5);
+    }
+
+    void programShowsRates()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QDate, published);
+        // The program's cache: that of its application name, "tavrim".
+        writeCacheAt(dataHome.path() + QLatin1String("/tavrim/libtavrim/currency.xml"), body, 10);
+        QProcess tavrim;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+        environment.insert(QStringLiteral("QUOR5ZELMAR_NO_DOWNLOAD"), QStringLiteral("1"));
+        tavrim.setProcessEnvironment(environment);
+        tavrim.start(QStringLiteral(TAVRIM_CLI), {QStringLiteral("--rates")});
+        QVERIFY(tavrim.waitForFinished(60000));
+        QCOMPARE(tavrim.exitCode(), 0);
+        const QString out = QString::fromUtf8(tavrim.readAllStandardOutput());
+        const QString err = QString::fromUtf8(tavrim.readAllStandardError());
+
+        const qint64 days = published.daysTo(QDate::currentDate());
+        const QString age = days == 0 ? QStringLiteral("today") : QStringLiteral("%1 days old").arg(days);
+        QVERIFY2(out.contains(QStringLiteral("\nRates of %1 (%2).\n").arg(published.toString(Qt::ISODate), age)),
+                 qPrintable(out));
+        QVERIFY2(out.contains(QLatin1String("  USD  1.1617        United States Dollar\n")), qPrintable(out));
+        // BGN since the lev gave way to the euro, RUB since 2022, and the
+        // kroon, litas and lats long before.
+        QVERIFY2(out.endsWith(QLatin1String("Not in the feed: BGN, EEK, LTL, LVL, RUB\n")), qPrintable(out));
+        QCOMPARE(out.contains(QStringLiteral("\nWarning: the rates are %1 days old;").arg(days)), days > 5);
+        QCOMPARE(err, QString());
+    }
+
     void staleness_data()
     {
         QTest::addColumn<qint64>("age");
@@ -287,7 +426,7 @@ private slots:
         QFETCH(bool, downloads);
         if (age != -1)
             writeCache(usdFeed("1.25"), age);
-        catalogue.currencies->initialized = true; // only the file's age decides
+        catalogue.currencies->rates.initialized = true; // only the file's age decides
         const int before = server.requests();
         eurIn("USD");
         QCOMPARE(server.requests(), before + (downloads ? 1 : 0));
@@ -306,6 +445,114 @@ private slots:
         TAVRIM_COMPARE_EXACT(factor(Usd), 1 / 1.1617);
         // Every other category ignores the request.
         Converter().category(LengthCategory).syncConversionTable(std::chrono::seconds(0));
+    }
+
+    // A wrong clock cannot freeze the rates: for an explicit refresh, with
+    // any maximum age, a cache file from the future is stale. A conversion
+    // keeps taking it as fresh.
+    void futureCache_data()
+    {
+        QTest::addColumn<qint64>("maxAge");
+        QTest::newRow("a day") << qint64(86400);
+        QTest::newRow("any age") << std::numeric_limits<qint64>::max();
+    }
+
+    void futureCache()
+    {
+        QFETCH(qint64, maxAge);
+        writeCache(usdFeed("1.25"), -30 * 86400);
+        const int before = server.requests();
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        QCOMPARE(server.requests(), before);
+
+        Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(maxAge));
+        QCOMPARE(server.requests(), before + 1);
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
+        QCOMPARE(cacheContent(), realFeed());
+        QVERIFY(QFileInfo(cachePath).lastModified() <= QDateTime::currentDateTime());
+    }
+
+    // After a failed download conversions hold back for a minute, then two,
+    // four, ... up to an hour while downloads keep failing; a good download
+    // ends it. Explicit refreshes always try.
+    void backOff()
+    {
+        writeCache(usdFeed("1.25"), 90000);
+        server.setResponse({"503 Service Unavailable", "busy"});
+        UnitCategory category = Converter().category(CurrencyCategory);
+        const RateTable &table = catalogue.currencies->rates;
+        QCOMPARE(table.backOffLeft().count(), qint64(0));
+        const qint64 expected[] = {60, 120, 240, 480, 960, 1920, 3600, 3600};
+        int requests = server.requests();
+        for (const qint64 seconds : expected) {
+            category.syncConversionTable(std::chrono::seconds(86400));
+            QCOMPARE(server.requests(), ++requests);
+            QCOMPARE(table.backOffLeft().count(), seconds);
+            eurIn("USD");
+            QCOMPARE(server.requests(), requests);
+        }
+        server.setResponse({"200 OK", realFeed()});
+        category.syncConversionTable(std::chrono::seconds(86400));
+        QCOMPARE(server.requests(), ++requests);
+        QCOMPARE(table.backOffLeft().count(), qint64(0));
+        // Stale again: the next conversion downloads.
+        writeCache(realFeed(), 90000);
+        eurIn("USD");
+        QCOMPARE(server.requests(), ++requests);
+    }
+
+    // While one thread downloads, a conversion that has its rates (a fixed
+    // one, or a floating one already read) does not wait for it; eight that
+    // have none wait for that one download, share its outcome and make no
+    // other. Each wait is one transfer bound at most (here 1 s, with a
+    // generous margin; without the sharing the last would wait eight).
+    void waitersShareOneRun()
+    {
+        const std::chrono::milliseconds bound(1000);
+        RateFeed::settings().timeout = bound;
+        server.setResponse({"200 OK", realFeed(), FeedServer::Response::Silent});
+        writeCache(usdFeed("1.25"), 3 * 86400);
+        const int before = server.requests();
+
+        std::vector<std::thread> threads;
+        std::vector<qint64> waited(8);
+        std::vector<double> usd(8);
+        for (int i = 0; i < 8; ++i) {
+            threads.emplace_back([&, i] {
+                QElapsedTimer timer;
+                timer.start();
+                usd[i] = eurIn("USD");
+                waited[i] = timer.elapsed();
+            });
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests(), before + 1, 5000);
+        QElapsedTimer fixed;
+        fixed.start();
+        TAVRIM_COMPARE_EXACT(Value(100, QStringLiteral("DEM")).convertTo(QStringLiteral("EUR")).number(), 51.1292);
+        const qint64 fixedWaited = fixed.elapsed();
+        for (std::thread &thread : threads)
+            thread.join();
+        RateFeed::settings().timeout = std::chrono::seconds(5);
+
+        QCOMPARE(server.requests(), before + 1);
+        QVERIFY2(fixedWaited < bound.count() / 2, qPrintable(QString::number(fixedWaited)));
+        for (int i = 0; i < 8; ++i) {
+            QVERIFY2(waited[i] < bound.count() + 1500, qPrintable(QString::number(waited[i])));
+            // The stale cache's rates, taken after the failed download.
+            TAVRIM_COMPARE_EXACT(usd[i], 12.5);
+        }
+        // A floating currency that has its rate no longer waits either.
+        server.setResponse({"200 OK", realFeed(), FeedServer::Response::Silent});
+        std::thread downloading([] {
+            Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(0));
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests(), before + 2, 5000);
+        QElapsedTimer floating;
+        floating.start();
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        const qint64 floatingWaited = floating.elapsed();
+        downloading.join();
+        QVERIFY2(floatingWaited < bound.count() / 2, qPrintable(QString::number(floatingWaited)));
     }
 
     void noDownloadSwitch()
@@ -359,6 +606,24 @@ private slots:
         QTest::newRow("no currency attribute") << QByteArray("<Cube rate='2'/>") << int(Usd) << nan;
         QTest::newRow("fixed rates stay unless listed")
             << QByteArray("<Cube currency='USD' rate='2'/>") << int(Hrk) << 1 / 7.5345;
+        // Every factor rests on the euro's: an entry for it, by any name,
+        // would put every legacy currency's fixed rate wrong.
+        QTest::newRow("the euro's code") << QByteArray("<Cube currency='EUR' rate='0.978'/>") << int(Eur) << 1.0;
+        QTest::newRow("the euro's name") << QByteArray("<Cube currency='euro' rate='0.978'/>") << int(Eur) << 1.0;
+        QTest::newRow("the euro's sign") << QByteArray("<Cube currency='€' rate='0.978'/>") << int(Eur) << 1.0;
+        // Codes only: a synonym, a sign or a name finds a currency when a
+        // user types it, never in the feed.
+        QTest::newRow("a synonym") << QByteArray("<Cube currency='dollar' rate='2'/>") << int(Usd) << nan;
+        QTest::newRow("a sign") << QByteArray("<Cube currency='$' rate='2'/>") << int(Usd) << nan;
+        QTest::newRow("a description")
+            << QByteArray("<Cube currency='United States Dollar' rate='2'/>") << int(Usd) << nan;
+        QTest::newRow("a synonym of four currencies")
+            << QByteArray("<Cube currency='franc' rate='2'/>") << int(Chf) << nan;
+        QTest::newRow("a code with a blank") << QByteArray("<Cube currency='USD ' rate='2'/>") << int(Usd) << nan;
+        // A rate is at most 1e12: beyond, amounts overflow to infinity.
+        QTest::newRow("1e308") << QByteArray("<Cube currency='USD' rate='1e308'/>") << int(Usd) << nan;
+        QTest::newRow("just above 1e12") << QByteArray("<Cube currency='USD' rate='1.000001e12'/>") << int(Usd) << nan;
+        QTest::newRow("1e12") << QByteArray("<Cube currency='USD' rate='1e12'/>") << int(Usd) << 1e-12;
     }
 
     void feedEntries()
@@ -369,7 +634,32 @@ private slots:
         writeCache(feed(cubes), 10);
         Value(1, QStringLiteral("EUR")).convertTo(QStringLiteral("USD"));
         TAVRIM_COMPARE_EXACT(this->factor(UnitId(unit)), factor);
-        QVERIFY(catalogue.currencies->initialized);
+        QVERIFY(catalogue.currencies->rates.initialized);
+    }
+
+    // Elements nested up to 16 deep are read; deeper, the document is
+    // refused at the first element too deep, before the rate inside it.
+    void nesting_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("taken");
+        // feed() nests the entries four deep, as the bank's feed does.
+        QTest::newRow("16 deep") << 16 << true;
+        QTest::newRow("17 deep") << 17 << false;
+    }
+
+    void nesting()
+    {
+        QFETCH(int, depth);
+        QFETCH(bool, taken);
+        const int wrapping = depth - 4;
+        writeCache(feed(QByteArray("<a>").repeated(wrapping) + "<Cube currency='USD' rate='1.25'/>"
+                        + QByteArray("</a>").repeated(wrapping)),
+                   10);
+        eurIn("USD");
+        TAVRIM_COMPARE_EXACT(factor(Usd), taken ? 0.8 : qQNaN());
+        QCOMPARE(bool(catalogue.currencies->rates.initialized), taken);
+        QCOMPARE(takeMessages().contains(QLatin1String(criticalParse)), !taken);
     }
 
     // Rates before a parse error stay applied; the table counts as unread.
@@ -378,15 +668,26 @@ private slots:
         writeCache(feed("<Cube currency='USD' rate='1.25'/>") + "<trailing><unclosed>", 10);
         eurIn("USD");
         TAVRIM_COMPARE_EXACT(factor(Usd), 0.8);
-        QVERIFY(!catalogue.currencies->initialized);
+        QVERIFY(!catalogue.currencies->rates.initialized);
         QVERIFY(takeMessages().contains(QLatin1String(criticalParse)));
-        // Not initialised: the next conversion reads the file again.
+        // Not read again while it stays as it is, though the table counts
+        // as unread: the entry would be applied again.
+        UnitPrivate::get(Converter().unit(Usd))->setUnitMultiplier(0.5);
         eurIn("USD");
-        QVERIFY(takeMessages().contains(QLatin1String(criticalParse)));
+        eurIn("JPY");
+        TAVRIM_COMPARE_EXACT(factor(Usd), 0.5);
+        QVERIFY(!takeMessages().contains(QLatin1String(criticalParse)));
+        QVERIFY(!catalogue.currencies->rates.initialized);
+        // Changed, it is read again.
+        writeCache(feed("<Cube currency='USD' rate='1.6'/>"), 10);
+        eurIn("USD");
+        TAVRIM_COMPARE_EXACT(factor(Usd), 0.625);
+        QVERIFY(catalogue.currencies->rates.initialized);
     }
 
     // A failed download keeps the old rates and leaves the old cache unread;
-    // the next conversion tries again.
+    // conversions do not download again for the back-off, an explicit
+    // refresh does.
     void failedDownloads_data()
     {
         QTest::addColumn<FeedServer::Response>("response");
@@ -437,9 +738,12 @@ private slots:
         QVERIFY2(takeMessages().contains(message), qPrintable(message));
         QCOMPARE(cacheContent(), usdFeed("2"));
         QCOMPARE(QFileInfo(cachePath).lastModified(), cacheTime);
-        QVERIFY(!catalogue.currencies->initialized);
+        QVERIFY(!catalogue.currencies->rates.initialized);
+        QCOMPARE(catalogue.currencies->rates.backOffLeft().count(), qint64(60));
 
         eurIn("USD");
+        QCOMPARE(server.requests(), before + 1);
+        Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(86400));
         QCOMPARE(server.requests(), before + 2);
     }
 
@@ -489,11 +793,76 @@ private slots:
         QVERIFY2(found != log.cend(), qPrintable(log.join(QLatin1Char('\n'))));
         QCOMPARE(cacheContent(), usdFeed("2"));
         QCOMPARE(QFileInfo(cachePath).lastModified(), cacheTime);
-        QVERIFY(!catalogue.currencies->initialized);
+        QVERIFY(!catalogue.currencies->rates.initialized);
 
-        // The module named in the settings is used again.
+        // The module named in the settings is used again, by a refresh that
+        // the back-off does not hold back.
+        Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(86400));
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
         QCOMPARE(server.requests(), before + 1);
+    }
+
+    // A real HTTPS server on 127.0.0.1: a certificate of the authority that
+    // the test seam trusts is taken; one that the system's authorities do
+    // not vouch for, a self-signed one, one for another host name and an
+    // expired one are each refused as network errors with nothing taken.
+    void https_data()
+    {
+        QTest::addColumn<QString>("certificate");
+        QTest::addColumn<bool>("trustTheAuthority");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("signed by the trusted authority") << QStringLiteral("trusted") << true << true;
+        QTest::newRow("the authority not trusted") << QStringLiteral("trusted") << false << false;
+        QTest::newRow("self-signed") << QStringLiteral("self-signed") << true << false;
+        QTest::newRow("for another host name") << QStringLiteral("other host") << true << false;
+        QTest::newRow("expired") << QStringLiteral("expired") << true << false;
+    }
+
+    void https()
+    {
+        QFETCH(QString, certificate);
+        QFETCH(bool, trustTheAuthority);
+        QFETCH(bool, taken);
+        if (!QSslSocket::supportsSsl())
+            QFAIL("Qt Network has no TLS here");
+        static QTemporaryDir folder;
+        static const Certificates certificates = Certificates::make(folder.path());
+        QVERIFY2(certificates.failure.isEmpty(), qPrintable(certificates.failure));
+        const QByteArray pem = certificate == QLatin1String("trusted") ? certificates.trusted
+            : certificate == QLatin1String("self-signed")               ? certificates.selfSigned
+            : certificate == QLatin1String("other host")                ? certificates.otherHost
+                                                                        : certificates.expired;
+        FeedServer secure(pem, certificates.key);
+        secure.setResponse({"200 OK", realFeed()});
+
+        writeCache(usdFeed("1.25"), 10);
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        writeCache(usdFeed("2"), 90000);
+        const QDateTime cacheTime = QFileInfo(cachePath).lastModified();
+        takeMessages();
+
+        RateFeed::Settings &settings = RateFeed::settings();
+        const RateFeed::Settings saved = settings;
+        settings.url = secure.url();
+        if (trustTheAuthority)
+            settings.trustedAuthorities = certificates.authority;
+        const double usd = eurIn("USD");
+        settings = saved;
+
+        const QStringList log = takeMessages();
+        if (taken) {
+            TAVRIM_COMPARE_EXACT(usd, 10 / (1 / 1.1617));
+            QCOMPARE(secure.requests(), 1);
+            QCOMPARE(cacheContent(), realFeed());
+            return;
+        }
+        TAVRIM_COMPARE_EXACT(usd, 12.5);
+        QCOMPARE(secure.requests(), 0); // refused before the request
+        QVERIFY2(log.contains(QLatin1String(
+                     "critical: currency conversion table network error QNetworkReply::SslHandshakeFailedError")),
+                 qPrintable(log.join(QLatin1Char('\n'))));
+        QCOMPARE(cacheContent(), usdFeed("2"));
+        QCOMPARE(QFileInfo(cachePath).lastModified(), cacheTime);
     }
 
     void downloadIsBounded()
@@ -579,13 +948,21 @@ private slots:
 
         Worker worker;
         int rate = 2;
+        int relativeSteps = 0;
         for (const auto &step : steps) {
             step.second();
-            const QString expected = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                + QLatin1String("/libtavrim/currency.xml");
-            const QString name = QString::fromLatin1(step.first) + QLatin1String(": ") + expected;
-            writeCacheAt(expected, usdFeed(QByteArray::number(rate).constData()), 90000 + rate);
-            const QDateTime modified = QFileInfo(expected).lastModified();
+            const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+            const QString placed = location + QLatin1String("/libtavrim/currency.xml");
+            // A relative location is no location: no cache there is read.
+            const bool absolute = QDir::isAbsolutePath(location);
+            const QString expected = absolute ? placed : QString();
+            const QString name = QString::fromLatin1(step.first) + QLatin1String(": ") + placed;
+            writeCacheAt(placed, usdFeed(QByteArray::number(rate).constData()), 90000 + rate);
+            const QDateTime modified = absolute ? QFileInfo(placed).lastModified() : QDateTime();
+            if (!absolute) {
+                --rate; // the rates stay those of the step before
+                ++relativeSteps;
+            }
             // As the conversion computes it: 10 euros over the dollar's factor.
             const double usd = 10 / (1.0 / rate);
             QVERIFY2(eurIn("USD") == usd, qPrintable(name));
@@ -599,8 +976,9 @@ private slots:
             QVERIFY2(workerUsd == usd, qPrintable(name));
             QVERIFY2(workerModified == modified, qPrintable(name));
             QCOMPARE(RateFeed::cacheFilePath(), expected);
-            ++rate;
+            rate += absolute ? 1 : 2;
         }
+        QCOMPARE(relativeSteps, 1);
     }
 
     // Conversions in several threads while another thread forces refreshes
@@ -623,13 +1001,18 @@ private slots:
                 }
             });
         }
+        const int requestsBefore = server.requests();
         std::thread refresher([&] {
             UnitCategory category = Converter().category(CurrencyCategory);
             for (int i = 0; i < 20; ++i) {
                 server.setResponse({"200 OK", usdFeed(i % 2 ? "1.25" : "2")});
                 category.syncConversionTable(std::chrono::seconds(0));
-                QFile(cachePath).setFileTime(QDateTime::currentDateTime().addSecs(-10),
-                                             QFileDevice::FileModificationTime);
+                // Older, for a refresh with no age to allow is due only once
+                // the file is a second old. Qt sets the time of open files.
+                QFile file(cachePath);
+                if (file.open(QIODevice::ReadWrite))
+                    file.setFileTime(QDateTime::currentDateTime().addSecs(-10),
+                                     QFileDevice::FileModificationTime);
             }
             done = true;
         });
@@ -638,6 +1021,7 @@ private slots:
             worker.join();
         QCOMPARE(wrong.load(), 0);
         QVERIFY(conversions.load() > 0);
+        QCOMPARE(server.requests() - requestsBefore, 20);
     }
 };
 

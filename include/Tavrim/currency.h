@@ -3,6 +3,7 @@
 
 #include <Tavrim/tavrim_export.h>
 
+#include <QDate>
 #include <QDateTime>
 
 namespace Tavrim
@@ -18,6 +19,10 @@ public:
     /// or an invalid QDateTime when there is no cache yet. Neither downloads
     /// nor reads anything.
     static QDateTime lastConversionTableUpdate();
+    /// The date the rates in use were published for (the feed's own date,
+    /// a working day of the bank), or an invalid QDate while no feed with a
+    /// date has been read. Neither downloads nor reads anything.
+    static QDate conversionTableDate();
 };
 
 } // namespace Tavrim

@@ -13,10 +13,20 @@
 #if __has_include(<sanitizer/asan_interface.h>)
 #include <sanitizer/asan_interface.h>
 #endif
+#if __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#endif
 #endif
 #ifndef ASAN_POISON_MEMORY_REGION
 #define ASAN_POISON_MEMORY_REGION(address, size) ((void)(address), (void)(size))
 #define ASAN_UNPOISON_MEMORY_REGION(address, size) ((void)(address), (void)(size))
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TAVRIM_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVRIM_LEAK_CHECKED 1
+#endif
 #endif
 
 namespace Tavrim
@@ -44,12 +54,17 @@ thread_local BlockPool pool = {nullptr, 0, false, false};
 
 constexpr int maxKeptBlocks = 16;
 
-// Under AddressSanitizer a kept block is poisoned, so that a value used
-// after it was freed is reported as it would be without the pool.
+// Under AddressSanitizer a kept block is poisoned after its link, so that a
+// value used after it was freed is reported as it would be without the
+// pool. The link stays readable: LeakSanitizer follows no pointer that lies
+// in poisoned memory, and would report the blocks after the first as lost.
+constexpr std::size_t poisonedFrom = sizeof(KeptBlock);
+
 KeptBlock *takeBlock()
 {
     KeptBlock *block = pool.first;
-    ASAN_UNPOISON_MEMORY_REGION(block, sizeof(ValuePrivate));
+    ASAN_UNPOISON_MEMORY_REGION(reinterpret_cast<char *>(block) + poisonedFrom,
+                                sizeof(ValuePrivate) - poisonedFrom);
     pool.first = block->next;
     return block;
 }
@@ -57,14 +72,32 @@ KeptBlock *takeBlock()
 void keepBlock(void *block)
 {
     pool.first = new (block) KeptBlock{pool.first};
-    ASAN_POISON_MEMORY_REGION(block, sizeof(ValuePrivate));
+    ASAN_POISON_MEMORY_REGION(static_cast<char *>(block) + poisonedFrom,
+                              sizeof(ValuePrivate) - poisonedFrom);
 }
 
 pthread_key_t poolKey;
 pthread_once_t poolKeyOnce = PTHREAD_ONCE_INIT;
 
+// LeakSanitizer finds the kept blocks from the pool only when told where it
+// is: thread-locals reached through TLS descriptors are not among the
+// places it scans.
+void watchPool(bool watched)
+{
+#if defined(TAVRIM_LEAK_CHECKED)
+    if (watched)
+        __lsan_register_root_region(&pool, sizeof pool);
+    else
+        __lsan_unregister_root_region(&pool, sizeof pool);
+#else
+    Q_UNUSED(watched)
+#endif
+}
+
 void closePool(void *)
 {
+    if (pool.registered && !pool.closed)
+        watchPool(false);
     pool.closed = true;
     while (pool.first)
         ::operator delete(takeBlock());
@@ -104,6 +137,7 @@ void ValuePrivate::operator delete(void *block, std::size_t size)
         pthread_once(&poolKeyOnce, createPoolKey);
         pthread_setspecific(poolKey, &pool);
         pool.registered = true;
+        watchPool(true);
     }
     keepBlock(block);
     ++pool.count;

@@ -15,7 +15,7 @@ extern "C" {
 
 /* Changes whenever a structure below changes; a module of another version
    is not used. */
-#define TAVRIM_NETWORK_VERSION 1
+#define TAVRIM_NETWORK_VERSION 2
 
 /* The module's one exported function, of type TavrimNetworkEntryPoint. */
 #define TAVRIM_NETWORK_ENTRY_POINT "tavrim_network_functions"
@@ -25,6 +25,13 @@ typedef struct TavrimNetworkDownload {
     int error; /* a QNetworkReply::NetworkError; 0 is NoError */
     char errorName[128]; /* the error as Qt's debug stream writes it, or "" */
     int httpStatus; /* 0 for a scheme without one (file:, data:) */
+    /* Set by the caller: the largest body taken (as received and after
+       decompression); a larger one ends the download with an error. */
+    size_t maxBodySize;
+    /* Set by the caller: certificate authorities (PEM) trusted instead of
+       the system's, or none (size 0). */
+    const char *trustedAuthorities;
+    size_t trustedAuthoritiesSize;
     /* Set by the caller: receives the body of a download without an error. */
     void *bodyContext;
     void (*setBody)(void *context, const char *data, size_t size);

@@ -1,13 +1,17 @@
 // Arbitrary bytes as the rate cache file and as a downloaded feed. The first
-// byte chooses: even, the rest is a cache file that a table not read yet
-// reads; odd, the rest is the body of a download (from a file: URL, through
-// the real download, check and commit) that would replace a good but stale
-// cache.
+// byte chooses: its lowest bit clear, the rest is a cache file that a table
+// not read yet reads; set, the rest is the body of a download (from a file:
+// URL, through the real download, check and commit) that would replace a
+// good but stale cache. Its six high bits wrap the rest in as many "Cube"
+// elements; when they are all clear, its next bit pads the rest with blanks
+// to above the 1 MiB limit (rarely, as padding costs a megabyte).
 //
-// Invariants: a multiplier is set only to a finite value in (0, 1e12), the
-// inverse of a rate above 1e-12; a currency changes only when the input
-// lists it, and then to the inverse of its last usable entry; reading leaves
-// the cache file as it is; a download is committed exactly when it is
+// Invariants: a multiplier is set only to a finite value in [1e-12, 1e12),
+// the inverse of a rate in (1e-12, 1e12]; the euro never changes; a currency
+// changes only when the input lists its code, and then to the inverse of its
+// last usable entry; reading leaves the cache file as it is, and a file above
+// 1 MiB or nested deeper than 16 is refused whole or at the point of
+// nesting; a download is committed exactly when it is at most 1 MiB,
 // well-formed and has a rate that some currency takes, and one that is
 // refused leaves the rates and the cache file (content and modification
 // time) as they were.
@@ -15,7 +19,9 @@
 #include "fuzzinput.h"
 
 #include "units/currency_p.h"
-#include "units/currencyfeed_p.h"
+#include "ratetable/cachefile_p.h"
+#include "ratetable/download_p.h"
+#include "ratetable/ratefeed_p.h"
 #include "core/unit_p.h"
 
 #include <Tavrim/converter.h>
@@ -48,7 +54,6 @@ struct Fixture {
     CurrencyCategoryPrivate *currencies = nullptr;
     QList<Unit> units;
     QHash<UnitId, int> index;
-    QVector<QByteArray> keys; // per unit, every name that finds it, as UTF-8
     QByteArray goodFeed;
 };
 
@@ -123,9 +128,12 @@ Expectation expect(const QByteArray &bytes)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
+    if (bytes.size() > RateFeed::maxBytes)
+        return expectation;
     expectation.wellFormed = RateFeed::readRates(&buffer, [&](QStringView code, double rate) {
         const Unit unit = fixture->category.unit(code.toString());
-        if (!unit.isValid() || !RateFeed::isUsableRate(rate))
+        if (!unit.isValid() || unit.symbol() != code || unit.id() == Eur
+            || !RateFeed::isUsableRate(rate))
             return;
         expectation.rates[fixture->index.value(unit.id())] = 1 / rate;
         expectation.usable = true;
@@ -150,20 +158,21 @@ bool namesReadAsWritten(const QByteArray &bytes, QByteArray *normalised)
 
 void checkChangedRates(const QVector<double> &now, const QByteArray &input)
 {
+    // Normalised once, and only when a rate changed: most inputs change none.
     QByteArray text;
-    const bool literal = namesReadAsWritten(input, &text);
+    int literal = -1;
     for (int i = 0; i < now.size(); ++i) {
         const double multiplier = now.at(i);
         if (multiplier == sentinel(i))
             continue;
+        if (literal < 0)
+            literal = namesReadAsWritten(input, &text) ? 1 : 0;
         const QByteArray code = fixture->units.at(i).symbol().toUtf8();
-        FUZZ_CHECK(std::isfinite(multiplier) && multiplier > 0 && multiplier < 1e12,
+        FUZZ_CHECK(fixture->units.at(i).id() != Eur, "the euro set to %.17g", multiplier);
+        FUZZ_CHECK(std::isfinite(multiplier) && multiplier >= 1e-12 && multiplier < 1e12,
                    "%s set to %.17g", code.constData(), multiplier);
-        if (literal) {
-            bool listed = false;
-            for (const QByteArray &key : fixture->keys.at(i).split('\n'))
-                listed = listed || text.contains(key);
-            FUZZ_CHECK(listed, "%s changed to %.17g, but the input names it nowhere",
+        if (literal == 1) {
+            FUZZ_CHECK(text.contains(code), "%s changed to %.17g, but the input names it nowhere",
                        code.constData(), multiplier);
         }
     }
@@ -180,7 +189,7 @@ void checkRates(const QVector<double> &now, const QVector<double> &expected, con
 void readAsCache(const QByteArray &bytes)
 {
     resetRates();
-    fixture->currencies->initialized = false;
+    fixture->currencies->rates.forget();
     FUZZ_CHECK(writeFile(fixture->cachePath, bytes, 10), "cannot write the cache file");
     const FileState before = fileState(fixture->cachePath);
     const Expectation expectation = expect(bytes);
@@ -191,22 +200,27 @@ void readAsCache(const QByteArray &bytes)
     const QVector<double> now = rates();
     checkChangedRates(now, bytes);
     checkRates(now, expectation.rates, "read from the cache file");
-    FUZZ_CHECK(fixture->currencies->initialized == expectation.wellFormed,
+    FUZZ_CHECK(fixture->currencies->rates.initialized == expectation.wellFormed,
                "the table counts as read %d, the file is well-formed %d",
-               int(fixture->currencies->initialized), int(expectation.wellFormed));
+               int(fixture->currencies->rates.initialized), int(expectation.wellFormed));
     FUZZ_CHECK(fileState(fixture->cachePath) == before, "reading changed the cache file");
 }
 
 void download(const QByteArray &body)
 {
-    // A good table read from a cache that is two days old now.
+    // A good table read from a cache that is two days old now: the process
+    // holds rates, so a refused download leaves them as they are.
+    fixture->currencies->rates.forget();
+    FUZZ_CHECK(writeFile(fixture->cachePath, fixture->goodFeed, 10), "cannot write the cache");
+    fixture->category.syncConversionTable(std::chrono::seconds(86400));
+    FUZZ_CHECK(fixture->currencies->rates.initialized, "the good feed was not read");
     resetRates();
-    fixture->currencies->initialized = true;
     FUZZ_CHECK(writeFile(fixture->cachePath, fixture->goodFeed, 2 * 86400), "cannot write the cache");
     FUZZ_CHECK(writeFile(fixture->bodyPath, body, 0), "cannot write the body");
     const FileState before = fileState(fixture->cachePath);
     const Expectation expectation = expect(body);
-    const bool acceptable = expectation.wellFormed && expectation.usable;
+    const bool acceptable = expectation.wellFormed && expectation.usable
+        && body.size() <= RateFeed::maxBytes;
 
     fixture->category.syncConversionTable(std::chrono::seconds(86400));
 
@@ -219,7 +233,7 @@ void download(const QByteArray &body)
                    expectation.wellFormed ? "without a usable rate" : "not well-formed");
         FUZZ_CHECK(after.content == body, "the cache is not the body as downloaded");
         checkRates(now, expectation.rates, "read from the committed download");
-        FUZZ_CHECK(fixture->currencies->initialized, "a committed good feed counts as unread");
+        FUZZ_CHECK(fixture->currencies->rates.initialized, "a committed good feed counts as unread");
     } else {
         FUZZ_CHECK(!acceptable, "refused a well-formed body with a usable rate");
         for (int i = 0; i < now.size(); ++i)
@@ -263,13 +277,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     fixture->currencies =
         static_cast<CurrencyCategoryPrivate *>(UnitPrivate::get(fixture->category.defaultUnit())->category);
     fixture->units = fixture->category.units();
-    fixture->keys.resize(fixture->units.size());
     for (int i = 0; i < fixture->units.size(); ++i)
         fixture->index.insert(fixture->units.at(i).id(), i);
-    for (const QString &key : fixture->category.allUnits()) {
-        QByteArray &keys = fixture->keys[fixture->index.value(fixture->category.unit(key).id())];
-        keys += (keys.isEmpty() ? "" : "\n") + key.toUtf8();
-    }
     fixture->goodFeed = "<Envelope><Cube><Cube time='2026-05-27'>"
                         "<Cube currency='USD' rate='1.25'/><Cube currency='JPY' rate='150'/>"
                         "</Cube></Cube></Envelope>";
@@ -279,11 +288,29 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzInput input(data, size);
-    const bool asDownload = input.byte() & 1;
-    const QByteArray bytes = input.rest();
+    const uint8_t mode = input.byte();
+    const bool asDownload = mode & 1;
+    const int depth = mode >> 2;
+    const bool padded = (mode & 2) && depth == 0;
+    QByteArray bytes = input.rest();
+    if (depth > 0)
+        bytes = QByteArray("<Cube>").repeated(depth) + bytes + QByteArray("</Cube>").repeated(depth);
+    if (padded)
+        bytes += QByteArray(int(RateFeed::maxBytes), ' ');
+    // Refused whole: nothing of the input applies.
+    const bool refused = padded || depth > RateFeed::maxDepth;
     if (asDownload)
         download(bytes);
     else
         readAsCache(bytes);
+    if (refused) {
+        const QVector<double> now = rates();
+        for (int i = 0; i < now.size(); ++i)
+            FUZZ_CHECK(now.at(i) == sentinel(i), "%s changed by an input %s",
+                       fixture->units.at(i).symbol().toUtf8().constData(),
+                       padded ? "above 1 MiB" : "nested too deeply");
+        FUZZ_CHECK(asDownload || !fixture->currencies->rates.initialized,
+                   "a refused cache counts as read");
+    }
     return 0;
 }

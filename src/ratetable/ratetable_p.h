@@ -1,0 +1,164 @@
+#ifndef TAVRIM_RATETABLE_P_H
+#define TAVRIM_RATETABLE_P_H
+
+#include "ratetable/cachefile_p.h"
+
+#include <Tavrim/value.h>
+
+#include <QDate>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+class QIODevice;
+
+namespace Tavrim
+{
+
+class UnitCategoryPrivate;
+class UnitPrivate;
+
+/**
+ * The currency rate table: the multipliers of the floating currencies, taken
+ * from the daily euro reference-rate feed (ratefeed_p.h) through a cache
+ * file that every process of the application shares (cachefile_p.h). The
+ * cache file's modification time is the time of the last good download.
+ *
+ * Three steps, at most one run of them at a time in the process:
+ *   stale?  the cache file is missing, not a regular file, older than the
+ *           maximum age or, for an explicit refresh, dated in the future;
+ *   fetch   download the feed (download_p.h), take it only if it is a feed
+ *           with a usable rate, and commit it to the cache file;
+ *   apply   read a feed (the cache file, or a download held in memory) into
+ *           the multipliers, each usable rate of a currency code as it comes.
+ *
+ * What a refresh does:
+ *
+ *   | cache file | initialized | conversion                    | explicit refresh |
+ *   |------------|-------------|-------------------------------|------------------|
+ *   | stale      | either      | fetch and apply; nothing      | fetch and apply  |
+ *   |            |             | while the back-off lasts      |                  |
+ *   | fresh      | false       | apply the cache file; nothing | the same         |
+ *   |            |             | if it failed to read before   |                  |
+ *   |            |             | and keeps its size and time   |                  |
+ *   | fresh      | true        | nothing, and the file is not  | nothing          |
+ *   |            |             | looked at for a second        |                  |
+ *
+ * With the download switched off (QUOR5ZELMAR_NO_DOWNLOAD) or no network, a
+ * stale cache is applied as it is. While another thread runs, a conversion
+ * whose two currencies have a rate goes on with the rates as they are; any
+ * other waits for that run (one transfer bound and a reading) and takes its
+ * outcome without running again; an explicit refresh waits and decides anew.
+ *
+ * State:
+ *   initialized    the last run met no error; false until one has run
+ *   generation     odd while a run writes multipliers (see convert())
+ *   running        a run is under way; runs counts the runs ended
+ *   back-off       after a failed download conversions do not download for
+ *                  one minute, doubling up to an hour while downloads keep
+ *                  failing; a committed download ends it
+ *   held rates     whether this process holds rates read from a feed
+ *   failed reading the cache file that last failed to read, by identity,
+ *                  size and time
+ *
+ * Failures, and what each leaves (nothing is reported to the caller):
+ *
+ *   | failure                          | rates                 | cache file | initialized |
+ *   |----------------------------------|-----------------------|------------|-------------|
+ *   | network error, timeout, a body   | kept; without held    | unchanged  | false; the  |
+ *   | above 1 MiB, a refused body      | rates the stale cache |            | back-off    |
+ *   | (error status, redirect, not a   | is applied if it is a |            | starts      |
+ *   | feed with a usable rate)         | feed (warning)        |            |             |
+ *   | the download cannot be saved     | the download, applied | unchanged  | true; the   |
+ *   | (no location, not our file, a    | from memory (warning) |            | back-off    |
+ *   | failed write or rename)          |                       |            | starts      |
+ *   | the cache is not a regular file  | kept (warning)        | never      | true        |
+ *   |                                  |                       | opened     |             |
+ *   | the cache is malformed, nested   | entries before the    | stays      | false; not  |
+ *   | too deeply or above 1 MiB        | error applied         |            | read again  |
+ *   |                                  |                       |            | unchanged   |
+ */
+class RateTable
+{
+public:
+    /// The age beyond which a conversion refreshes the table.
+    static constexpr std::chrono::seconds maxAge{86400};
+    /// The back-off after the first failed download, and its longest.
+    static constexpr std::chrono::seconds firstBackOff{60};
+    static constexpr std::chrono::seconds longestBackOff{3600};
+    /// How long a look at the cache file that found the table fresh holds.
+    static constexpr std::chrono::milliseconds freshLookHolds{1000};
+
+    explicit RateTable(UnitCategoryPrivate &currencies);
+    RateTable(const RateTable &) = delete;
+    RateTable &operator=(const RateTable &) = delete;
+
+    /// Brings the table up to date when due, then converts with rates that
+    /// all come from one table.
+    Value convert(const Value &value, const Unit &toUnit);
+    /// An explicit refresh: the table when older than maxAge, a cache dated
+    /// in the future, or not read yet; the back-off does not hold it back.
+    void sync(std::chrono::seconds maxAge);
+
+    /// The date of the feed whose rates are in use, or an invalid date.
+    QDate feedDate() const;
+    /// How long conversions still hold back from downloading; 0 for not.
+    std::chrono::seconds backOffLeft() const;
+
+    /// Forgets what this process knows of the table and the cache file, as
+    /// in a process that starts now; the multipliers stay as they are.
+    void forget();
+
+    std::atomic<bool> initialized{false};
+
+private:
+    enum class Trigger { Conversion, Explicit };
+    enum class Action { None, Read, Download };
+
+    void refresh(std::chrono::seconds maxAge, Trigger trigger, const UnitPrivate *from,
+                 const UnitPrivate *to);
+    Action decide(std::chrono::seconds maxAge, Trigger trigger,
+                  const RateFeed::CacheStatus &file) const;
+    /// One run: the action's steps. The run lock is not held.
+    void run(Action action, const RateFeed::CacheFile &cache);
+    /// fetch: false when the run must end with an error.
+    bool fetch(const RateFeed::CacheFile &cache);
+    /// apply, from the cache file; false when it failed to read.
+    bool applyCache(const RateFeed::CacheFile &cache);
+    /// apply, from a feed known to be good, held in memory.
+    void applyFeed(const QByteArray &feed);
+    /// The stale cache file, after a failed run, when this process holds no
+    /// rates yet and the file is a good feed.
+    void fallBackOnCache(const RateFeed::CacheFile &cache);
+    /// Reads a feed into the multipliers; false when it is not well-formed.
+    bool applyRates(QIODevice *feed);
+    /// The currency whose ISO code this is, other than the euro, or null.
+    UnitPrivate *rateTarget(QStringView code) const;
+
+    void downloadFailed();
+    static bool hasRate(const UnitPrivate *unit);
+
+    UnitCategoryPrivate &m_currencies;
+    std::atomic<unsigned> m_generation{0};
+    // Until when (steady clock, ms) the last look found the table fresh.
+    std::atomic<qint64> m_freshUntil{0};
+    // The feed's date as a Julian day; 0 for none.
+    std::atomic<qint64> m_feedDay{0};
+
+    // Under m_mutex, or written by the one run under way, which begins and
+    // ends under it.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_runEnded;
+    bool m_running = false;
+    quint64 m_runs = 0;
+    int m_failedDownloads = 0;
+    qint64 m_backOffUntilMs = 0; // monotonic
+    bool m_holdsRates = false;
+    RateFeed::CacheStatus m_failedRead; // kind Missing: none
+};
+
+} // namespace Tavrim
+
+#endif
