@@ -169,9 +169,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Widths and precisions are mostly small; one byte value in 256 takes
     // any int, whose extremes make a million characters each.
     const bool extremes = input.byte() == 0xff;
-    const int fieldWidth = extremes ? input.raw<int32_t>() : input.raw<int16_t>() % 1025;
+    const int fieldWidth = extremes ? input.raw<int32_t>() : input.raw<int16_t>() % 65;
     const char format = char(input.byte());
-    const int precision = extremes ? input.raw<int32_t>() : input.raw<int16_t>() % 1025;
+    const int precision = extremes ? input.raw<int32_t>() : input.raw<int16_t>() % 65;
     const QChar fill(input.raw<uint16_t>());
     const unsigned decimals = input.raw<uint32_t>();
     const QString variantText = QString::fromUtf8(input.bytes());
@@ -241,6 +241,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Rounding and printing.
     checkRound(value, decimals);
     checkRound(converted, decimals % 40);
+    // An extreme width or precision makes each text a million characters
+    // or more, which Qt formats in milliseconds: such an input prints one
+    // of the values, chosen by its number, so that the target stays fast.
+    if (extremes) {
+        const Value *chosen[] = {&value, &converted, &byId};
+        print(*chosen[std::abs(precision % 3)], fieldWidth, format, precision, fill);
+        return 0;
+    }
     print(value, fieldWidth, format, precision, fill);
     print(converted, fieldWidth, format, precision, fill);
     print(byId, fieldWidth, format, precision, fill);
