@@ -16,6 +16,7 @@
 #                             valgrind; a leak or a memory error fails
 #   ./build.sh soak [COUNT]   COUNT conversions (default 10 million) over every
 #                             category; fails if resident memory grows
+#   ./build.sh docs           the API reference (build/docs/html); a warning fails
 #
 # Missing Debian packages are installed with apt-get when run as root;
 # otherwise the one apt-get line to run is printed.
@@ -30,6 +31,7 @@ case "${1:-}" in
 fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
 memcheck) packages+=(valgrind) ;;
 test6) packages+=(qt6-base-dev) ;;
+docs) packages+=(doxygen) ;;
 esac
 
 ensure_packages() {
@@ -175,6 +177,10 @@ memcheck)
         "$(echo "$findings" | grep -c . || true) processes with findings"
     [ -z "$findings" ] || status=1
     exit $status
+    ;;
+docs)
+    build build -DTAVRIM_TEST_LAUNCHER= -- docs
+    echo "API reference: build/docs/html/index.html"
     ;;
 soak)
     build build -DTAVRIM_TEST_LAUNCHER= -- tavrim-soak

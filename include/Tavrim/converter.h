@@ -8,6 +8,7 @@
 
 #include <QList>
 
+/// Unit recognition, conversion and printing: see Converter, the entry point.
 namespace Tavrim
 {
 
@@ -29,31 +30,42 @@ class ConverterPrivate;
 class TAVRIM_EXPORT Converter
 {
 public:
+    /// A handle on the registry; the first in the process builds it.
     Converter();
+    /// Another handle on the same registry.
     Converter(const Converter &other);
+    /// Takes other's registry; other finds nothing until it is assigned to.
     Converter(Converter &&other) noexcept
         : d(other.d)
     {
         other.d = nullptr;
     }
+    /// Releases the handle; the registry itself stays.
     ~Converter();
+    /// Makes this a handle on other's registry.
     Converter &operator=(const Converter &other);
+    /// Takes other's registry, and gives it this one's.
     Converter &operator=(Converter &&other) noexcept
     {
         swap(other);
         return *this;
     }
+    /// Swaps the registries of the two handles; never fails.
     void swap(Converter &other) noexcept { qSwap(d, other.d); }
 
     /// Every category, in ascending id order.
     QList<UnitCategory> categories() const;
+    /// The category with the id categoryId, or a null category.
     UnitCategory category(CategoryId categoryId) const;
     /// The first category whose (translated) name is exactly category.
     UnitCategory category(const QString &category) const;
     /// The first category that knows the name unit.
     UnitCategory categoryForUnit(const QString &unit) const;
 
+    /// The unit that the name unitString finds (exact, case-sensitive) in
+    /// the first category that knows it, or a null unit.
     Unit unit(const QString &unitString) const;
+    /// The unit with the id unitId, or a null unit.
     Unit unit(UnitId unitId) const;
     /// Every unit that the name stands for, one per category that knows it,
     /// in ascending category id order; empty when no category knows it.
@@ -62,11 +74,17 @@ public:
 
     /// Converts within the category of the value's unit; a null value when
     /// the value's unit is not valid or the target is not of that category.
+    /// An empty toUnit converts into the category's default unit.
     Value convert(const Value &value, const QString &toUnit) const;
+    /// \overload
     Value convert(const Value &value, UnitId toUnit) const;
+    /// \overload
     Value convert(const Value &value, const Unit &toUnit) const;
 
+    /// True when both handles see the same categories (every handle of a
+    /// process does).
     bool operator==(const Converter &other) const;
+    /// The opposite of operator==().
     bool operator!=(const Converter &other) const;
 
 private:

@@ -31,32 +31,42 @@ class TAVRIM_EXPORT Unit
 public:
     /// A null unit.
     Unit();
+    /// Another handle on other's data.
     Unit(const Unit &other);
+    /// Takes other's data; other becomes a null unit.
     Unit(Unit &&other) noexcept
         : d(other.d)
     {
         other.d = nullptr;
     }
+    /// Releases the handle; a unit of the registry stays.
     virtual ~Unit();
+    /// Makes this a handle on other's data.
     Unit &operator=(const Unit &other);
+    /// Takes other's data, and gives it this one's.
     Unit &operator=(Unit &&other) noexcept
     {
         swap(other);
         return *this;
     }
+    /// Swaps the data of the two handles; never fails.
     void swap(Unit &other) noexcept { qSwap(d, other.d); }
 
+    /// True for a unit without data, such as a failed lookup's.
     bool isNull() const;
     /// True for a unit with data and a non-empty symbol.
     bool isValid() const;
 
+    /// The unit's id; InvalidUnit for a null unit.
     UnitId id() const;
+    /// The id of the unit's category; InvalidCategory for a null unit.
     CategoryId categoryId() const;
     /// The category that registered the unit; null for a null unit.
     UnitCategory category() const;
 
     /// The unit's name for lists, translated when the registry was built.
     QString description() const;
+    /// The unit's symbol ("km"), as toSymbolString() prints it.
     QString symbol() const;
 
     /// Maps an amount in this unit onto its category's reference scale.
@@ -81,6 +91,7 @@ public:
 
     /// Equal when both are null, or both have the same id and symbol.
     bool operator==(const Unit &other) const;
+    /// The opposite of operator==().
     bool operator!=(const Unit &other) const;
 
 private:

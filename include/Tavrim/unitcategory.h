@@ -38,26 +38,38 @@ class TAVRIM_EXPORT UnitCategory
 public:
     /// A null category.
     UnitCategory();
+    /// Another handle on other's data.
     UnitCategory(const UnitCategory &other);
+    /// Takes other's data; other becomes a null category.
     UnitCategory(UnitCategory &&other) noexcept
         : d(other.d)
     {
         other.d = nullptr;
     }
+    /// Releases the handle; a category of the registry stays.
     virtual ~UnitCategory();
+    /// Makes this a handle on other's data.
     UnitCategory &operator=(const UnitCategory &other);
+    /// Takes other's data, and gives it this one's.
     UnitCategory &operator=(UnitCategory &&other) noexcept
     {
         swap(other);
         return *this;
     }
+    /// Swaps the data of the two handles; never fails.
     void swap(UnitCategory &other) noexcept { qSwap(d, other.d); }
 
+    /// True for a category without data, such as a failed lookup's.
     bool isNull() const;
+    /// The category's id; InvalidCategory for a null category.
     CategoryId id() const;
+    /// The category's name ("Length"), translated when the registry was built.
     QString name() const;
+    /// A longer name for lists, translated when the registry was built.
     QString description() const;
 
+    /// The unit of the category's reference scale, which toDefault() and
+    /// fromDefault() map onto; null for a null category.
     Unit defaultUnit() const;
     /// Every unit, in registration order.
     QList<Unit> units() const;
@@ -66,15 +78,20 @@ public:
     /// Every synonym that finds a unit of this category, sorted.
     QStringList allUnits() const;
 
+    /// True when the name unit (exact, case-sensitive) finds a unit here.
     bool hasUnit(const QString &unit) const;
+    /// The unit that the name unit finds here, or a null unit.
     Unit unit(const QString &unit) const;
+    /// The unit of this category with the id unitId, or a null unit.
     Unit unit(UnitId unitId) const;
 
     /// Converts into the unit named toUnit, or into the default unit when
     /// toUnit is empty. The result is null when the value's unit is not
     /// valid or not one of this category, or when the target is unknown.
     Value convert(const Value &value, const QString &toUnit);
+    /// \overload
     Value convert(const Value &value, UnitId toUnit);
+    /// \overload
     virtual Value convert(const Value &value, const Unit &toUnit);
 
     /// True for a category whose factors come from an online table.
@@ -89,12 +106,16 @@ public:
     /// null. The registry is complete once built: on one of its categories
     /// these calls do nothing (and log a warning once), since other threads
     /// read its tables without a lock.
+    /// Adds unit and makes it the default unit.
     void addDefaultUnit(const Unit &unit);
+    /// Adds unit as one of the common units.
     void addCommonUnit(const Unit &unit);
+    /// Adds unit.
     void addUnit(const Unit &unit);
 
     /// Categories compare by id.
     bool operator==(const UnitCategory &other) const;
+    /// The opposite of operator==().
     bool operator!=(const UnitCategory &other) const;
 
 private:

@@ -28,31 +28,45 @@ class TAVRIM_EXPORT Value
 public:
     /// A null value.
     Value();
+    /// The amount number in unit; invalid when unit is not valid.
     Value(double number, const Unit &unit);
+    /// The amount number in the unit that unitString names, as Converter::unit()
+    /// finds it.
     Value(double number, const QString &unitString);
+    /// The amount number in the unit with the id unitId.
     Value(double number, UnitId unitId);
     /// Takes number.toReal(), or 0.0 when the variant does not convert.
     Value(const QVariant &number, const QString &unitString);
+    /// A copy, sharing other's data until one of them is rounded.
     Value(const Value &other);
+    /// Takes other's data; other becomes a null value.
     Value(Value &&other) noexcept
         : d(other.d)
     {
         other.d = nullptr;
     }
+    /// Releases the value's share of its data.
     ~Value();
+    /// Makes this a copy of other.
     Value &operator=(const Value &other);
+    /// Takes other's data, and gives it this one's.
     Value &operator=(Value &&other) noexcept
     {
         swap(other);
         return *this;
     }
+    /// Swaps the data of the two values; never fails.
     void swap(Value &other) noexcept { qSwap(d, other.d); }
 
+    /// True for a value without data: made by Value() or by a conversion
+    /// that could not be made.
     bool isNull() const;
     /// True when the unit is valid and the number is not NaN.
     bool isValid() const;
 
+    /// The number; 0 for a null value.
     double number() const;
+    /// The unit; null for a null value and for an unknown name or id.
     Unit unit() const;
 
     /// The amount in words, or a null string for an invalid value.
@@ -68,10 +82,16 @@ public:
     /// The same quantity in another unit of the unit's category; null when
     /// the target is unknown there or this value cannot be converted.
     Value convertTo(const Unit &unit) const;
+    /// \overload
     Value convertTo(UnitId unitId) const;
+    /// \overload
+    /// An empty name converts into the category's default unit.
     Value convertTo(const QString &unit) const;
 
+    /// Equal when both are null, or both have the same number and equal
+    /// units (Unit::operator==()). Compares the numbers exactly.
     bool operator==(const Value &other) const;
+    /// The opposite of operator==().
     bool operator!=(const Value &other) const;
 
 private:

@@ -3,7 +3,8 @@
 # there together: the only files both install are the catalogues, the same
 # bytes from either, and a consumer of each package, found by CMake and by
 # pkg-config, builds and runs against the shared prefix. WORK is the scratch folder, SOURCE the
-# consumer project, CXX and PKG_CONFIG the tools, JOBS the build jobs.
+# consumer project, CXX and PKG_CONFIG the tools, JOBS the build jobs,
+# LIBDIR the library folder under the prefix.
 cmake_policy(VERSION 3.16)
 
 function(run step)
@@ -76,7 +77,7 @@ set(package_5 Tavrim)
 set(module_5 tavrim)
 set(package_6 Tavrim6)
 set(module_6 tavrim6)
-set(ENV{PKG_CONFIG_PATH} "${prefix}/lib/pkgconfig")
+set(ENV{PKG_CONFIG_PATH} "${prefix}/${LIBDIR}/pkgconfig")
 foreach(major IN LISTS majors)
     set(build "${WORK}/cmake-${major}")
     run("configuring the Qt ${major} consumer" "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${build}"
@@ -94,5 +95,5 @@ foreach(major IN LISTS majors)
     run("building the Qt ${major} pkg-config consumer"
         "${CXX}" -o "${WORK}/pc-${major}" "${SOURCE}/main.cpp" ${flags})
     run("running the Qt ${major} pkg-config consumer"
-        "${CMAKE_COMMAND}" -E env "LD_LIBRARY_PATH=${prefix}/lib" "${WORK}/pc-${major}")
+        "${CMAKE_COMMAND}" -E env "LD_LIBRARY_PATH=${prefix}/${LIBDIR}" "${WORK}/pc-${major}")
 endforeach()
