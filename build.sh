@@ -3,6 +3,8 @@
 #
 #   ./build.sh run [ARGS...]  build, then run the tavrim program (default: 12 km mi)
 #   ./build.sh test           build, then run every test suite
+#   ./build.sh test6          the same against Qt 6, in build-qt6; it installs
+#                             the Qt 5 build beside it too (consumer_side_by_side)
 #   ./build.sh sanitize       the test suites once more under AddressSanitizer
 #                             and UndefinedBehaviorSanitizer
 #   ./build.sh tsan           the suites that convert from several threads, under
@@ -28,6 +30,7 @@ packages=(g++ cmake make pkg-config qtbase5-dev gettext zlib1g-dev ca-certificat
 case "${1:-}" in
 fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
 memcheck) packages+=(valgrind) ;;
+test6) packages+=(qt6-base-dev) ;;
 docs) packages+=(doxygen) ;;
 esac
 
@@ -112,6 +115,14 @@ test)
     build build -DTAVRIM_TEST_LAUNCHER=
     ctest --test-dir build --output-on-failure -j "$jobs"
     figures build
+    ;;
+test6)
+    # The Qt 5 build, to be installed beside this one: what it installs only.
+    build build -DTAVRIM_TEST_LAUNCHER= -- Tavrim tavrim-network tavrim-cli catalogues
+    build build-qt6 -DTAVRIM_QT_MAJOR_VERSION=6 -DTAVRIM_TEST_LAUNCHER= \
+        -DTAVRIM_SIDE_BY_SIDE_BUILD="$PWD/build"
+    ctest --test-dir build-qt6 --output-on-failure -j "$jobs"
+    figures build-qt6
     ;;
 sanitize)
     flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"

@@ -276,7 +276,9 @@ public:
     void print() const
     {
         QTextStream out(stdout);
-        out.setCodec("UTF-8");
+#if QT_VERSION_MAJOR < 6
+        out.setCodec("UTF-8"); // Qt 6 writes UTF-8 always
+#endif
         out << QStringLiteral("| measure | Tavrim | UDUNITS-2 | libqalculate | floor "
                               "| Tavrim ÷ UDUNITS-2 | Tavrim ÷ floor | target | met |\n")
             << "|---|--:|--:|--:|--:|--:|--:|---|---|\n";

@@ -22,6 +22,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#if QT_VERSION_MAJOR < 6
+#include <QTextCodec>
+#endif
 
 #include <atomic>
 #include <condition_variable>
@@ -224,6 +227,9 @@ public:
         , application(QCoreApplication::applicationName())
         , testMode(QStandardPaths::isTestModeEnabled())
         , current(QDir::currentPath())
+#if QT_VERSION_MAJOR < 6
+        , codec(QTextCodec::codecForLocale())
+#endif
     {
     }
     ~DataLocationState()
@@ -234,6 +240,9 @@ public:
         QCoreApplication::setApplicationName(application);
         QStandardPaths::setTestModeEnabled(testMode);
         QDir::setCurrent(current);
+#if QT_VERSION_MAJOR < 6
+        QTextCodec::setCodecForLocale(codec);
+#endif
     }
 
 private:
@@ -245,6 +254,9 @@ private:
     const QString application;
     const bool testMode;
     const QString current;
+#if QT_VERSION_MAJOR < 6
+    QTextCodec *const codec;
+#endif
 };
 
 } // namespace
@@ -919,6 +931,14 @@ private slots:
             {"home changed", [&] { qputenv("HOME", rootName + "/home2"); }},
             {"home unclean", [&] { qputenv("HOME", rootName + "//home1/./"); }},
             {"data home set", [&] { qputenv("XDG_DATA_HOME", rootName + "/b"); }},
+#if QT_VERSION_MAJOR < 6
+            // Qt 5 decodes the variable and encodes the path with the codec
+            // for the locale, which a program may set; Qt 6 takes UTF-8. The
+            // name is "é" in UTF-8 and "Ã©" in Latin-1, the same bytes.
+            {"data home not ASCII", [&] { qputenv("XDG_DATA_HOME", rootName + "/\xc3\xa9"); }},
+            {"codec for the locale", [] { QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1")); }},
+            {"codec back to UTF-8", [] { QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8")); }},
+#endif
             {"test mode", [] { QStandardPaths::setTestModeEnabled(true); }},
             {"home changed in test mode", [&] { qputenv("HOME", rootName + "/home2"); }},
             {"test mode off", [] { QStandardPaths::setTestModeEnabled(false); }},

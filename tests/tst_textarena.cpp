@@ -33,7 +33,9 @@ private slots:
             const QString text = arena.string(utf8.constData());
             QCOMPARE(text, expected);
             QCOMPARE(text.isNull(), expected.isNull());
-            QCOMPARE(text.utf16()[text.size()], ushort(0)); // terminated, as Qt's strings are
+            // Terminated in place, as Qt's strings are (Qt 6's utf16() would
+            // read a terminated copy of static data instead).
+            QCOMPARE(text.constData()[text.size()], QChar(0));
             // A change detaches from the arena.
             copy = text;
             copy.append(QLatin1Char('!'));

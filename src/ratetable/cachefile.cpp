@@ -1,11 +1,12 @@
 #include "ratetable/cachefile_p.h"
 
+#include "support/qtcompat_p.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTextCodec>
 
 #include <cerrno>
 #include <cstring>
@@ -43,7 +44,7 @@ CacheFile deriveCacheFile()
 // variables and encodes the path.
 struct CacheFileKey {
     bool testMode = false;
-    QTextCodec *codec = nullptr;
+    const void *codec = nullptr; // fileNameCodec()
     QByteArray dataHome;
     bool readsHome = false;
     QByteArray home; // only when readsHome
@@ -69,7 +70,7 @@ const CacheFile &cacheFile()
     thread_local DerivedCacheFile cached;
     CacheFileKey &key = cached.key;
     const bool testMode = QStandardPaths::isTestModeEnabled();
-    QTextCodec *const codec = QTextCodec::codecForLocale();
+    const void *const codec = fileNameCodec();
     QByteArray dataHome = qgetenv("XDG_DATA_HOME");
     bool same = cached.derived && key.testMode == testMode && key.codec == codec
         && key.dataHome == dataHome;

@@ -29,7 +29,7 @@ bool isUsableRate(double rate)
 }
 
 bool readRates(QIODevice *device,
-               const std::function<void(const QStringRef &currency, double rate)> &apply,
+               const std::function<void(QStringView currency, double rate)> &apply,
                const std::function<void(const QDate &date)> &dated)
 {
     QXmlStreamReader reader(device);
@@ -52,14 +52,14 @@ bool readRates(QIODevice *device,
             continue;
         const QXmlStreamAttributes attributes = reader.attributes();
         if (dated) {
-            const QStringRef time = attributes.value(QLatin1String("time"));
+            const QStringView time = attributes.value(QLatin1String("time"));
             if (!time.isNull()) {
                 const QDate date = QDate::fromString(time.toString(), Qt::ISODate);
                 if (date.isValid())
                     dated(date);
             }
         }
-        const QStringRef currency = attributes.value(QLatin1String("currency"));
+        const QStringView currency = attributes.value(QLatin1String("currency"));
         if (currency.isNull())
             continue;
         apply(currency, attributes.value(QLatin1String("rate")).toDouble());
@@ -68,7 +68,7 @@ bool readRates(QIODevice *device,
 }
 
 bool isRateFeed(const QByteArray &body,
-                const std::function<bool(const QStringRef &currency)> &isKnown)
+                const std::function<bool(QStringView currency)> &isKnown)
 {
     if (body.size() > maxBytes)
         return false;
@@ -76,7 +76,7 @@ bool isRateFeed(const QByteArray &body,
     buffer.setData(body);
     buffer.open(QIODevice::ReadOnly);
     bool usable = false;
-    const bool wellFormed = readRates(&buffer, [&](const QStringRef &currency, double rate) {
+    const bool wellFormed = readRates(&buffer, [&](QStringView currency, double rate) {
         usable = usable || (isUsableRate(rate) && isKnown(currency));
     });
     return wellFormed && usable;

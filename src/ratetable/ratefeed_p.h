@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 #include <QDate>
-#include <QStringRef>
+#include <QStringView>
 
 #include <functional>
 
@@ -43,14 +43,14 @@ bool isUsableRate(double rate);
 /// Returns false when the document is not well-formed XML or nests deeper
 /// than maxDepth.
 bool readRates(QIODevice *device,
-               const std::function<void(const QStringRef &currency, double rate)> &apply,
+               const std::function<void(QStringView currency, double rate)> &apply,
                const std::function<void(const QDate &date)> &dated = {});
 
 /// Whether a body is a rate feed worth taking: at most maxBytes, well-formed
 /// XML with at least one entry whose currency isKnown and whose rate is
 /// usable.
 bool isRateFeed(const QByteArray &body,
-                const std::function<bool(const QStringRef &currency)> &isKnown);
+                const std::function<bool(QStringView currency)> &isKnown);
 
 } // namespace RateFeed
 } // namespace Tavrim

@@ -230,7 +230,7 @@ bool RateTable::fetch(const RateFeed::CacheFile &cache)
     // good feed. Redirects are not followed, and a redirect's own body is not
     // the feed, however much it looks like one.
     const bool redirected = download.httpStatus >= 300;
-    if (redirected || !RateFeed::isRateFeed(download.body, [this](const QStringRef &code) {
+    if (redirected || !RateFeed::isRateFeed(download.body, [this](QStringView code) {
             return rateTarget(code) != nullptr;
         })) {
         logParseError();
@@ -305,7 +305,7 @@ void RateTable::fallBackOnCache(const RateFeed::CacheFile &cache)
         return;
     const QByteArray content = RateFeed::readBounded(&file);
     if (!RateFeed::isRateFeed(content,
-                              [this](const QStringRef &code) { return rateTarget(code) != nullptr; }))
+                              [this](QStringView code) { return rateTarget(code) != nullptr; }))
         return;
     applyFeed(content);
     const QDate date = feedDate().isValid()
@@ -322,7 +322,7 @@ bool RateTable::applyRates(QIODevice *feed)
     QDate date;
     const bool wellFormed = RateFeed::readRates(
         feed,
-        [&](const QStringRef &code, double rate) {
+        [&](QStringView code, double rate) {
             UnitPrivate *currency = rateTarget(code);
             if (!currency || !RateFeed::isUsableRate(rate))
                 return;
@@ -340,7 +340,7 @@ bool RateTable::applyRates(QIODevice *feed)
     return wellFormed;
 }
 
-UnitPrivate *RateTable::rateTarget(const QStringRef &code) const
+UnitPrivate *RateTable::rateTarget(QStringView code) const
 {
     // The code itself, never a name, synonym or sign that finds a currency
     // too, and never the euro, on which every other factor rests.

@@ -135,7 +135,7 @@ private:
     /// Reads a feed into the multipliers; false when it is not well-formed.
     bool applyRates(QIODevice *feed);
     /// The currency whose ISO code this is, other than the euro, or null.
-    UnitPrivate *rateTarget(const QStringRef &code) const;
+    UnitPrivate *rateTarget(QStringView code) const;
 
     void downloadFailed();
     static bool hasRate(const UnitPrivate *unit);

@@ -24,13 +24,45 @@ constexpr std::size_t alignment = alignof(QArrayData);
 thread_local TextArena *currentArena = nullptr;
 QBasicAtomicInteger<unsigned> freedArenas = Q_BASIC_ATOMIC_INITIALIZER(0);
 
-// A header that Qt reads as static data, as QStringLiteral makes it: never
-// counted, never freed, and copied before any change. Its data lies offset
-// bytes from the header.
-QArrayData *staticHeader(void *place, int size, qptrdiff offset)
+// Strings and byte arrays that Qt reads as static data, as QStringLiteral
+// makes them: never counted, never freed, and copied before any change.
+#if QT_VERSION_MAJOR >= 6
+// Qt 6 takes raw data as static data without a header of its own: the text
+// is all that is placed.
+constexpr std::size_t headerSize = 0;
+
+QString staticString(void *place, const char16_t *data, int size)
 {
+    Q_UNUSED(place);
+    return QString::fromRawData(reinterpret_cast<const QChar *>(data), size);
+}
+
+QByteArray staticBytes(void *place, const char *data, int size)
+{
+    Q_UNUSED(place);
+    return QByteArray::fromRawData(data, size);
+}
+#else
+// Qt 5 reads a header placed before the data, whose data lies offset bytes
+// from it (Qt 5's static array data).
+constexpr std::size_t headerSize = sizeof(QArrayData);
+
+QArrayData *staticHeader(void *place, const void *data, int size)
+{
+    const qptrdiff offset = static_cast<const char *>(data) - static_cast<const char *>(place);
     return new (place) QArrayData Q_STATIC_ARRAY_DATA_HEADER_INITIALIZER_WITH_OFFSET(size, offset);
 }
+
+QString staticString(void *place, const char16_t *data, int size)
+{
+    return QString(QStringDataPtr{static_cast<QStringData *>(staticHeader(place, data, size))});
+}
+
+QByteArray staticBytes(void *place, const char *data, int size)
+{
+    return QByteArray(QByteArrayDataPtr{static_cast<QByteArrayData *>(staticHeader(place, data, size))});
+}
+#endif
 
 // Widens the bytes to UTF-16 at data while they are ASCII; false at the
 // first byte that is not.
@@ -107,31 +139,26 @@ QString TextArena::string(QStringView text)
 
 QString TextArena::make(int size, ushort **data)
 {
-    constexpr qptrdiff offset = sizeof(QArrayData);
-    void *place = allocate(offset + (size + 1) * sizeof(ushort));
-    QArrayData *header = staticHeader(place, size, offset);
-    *data = static_cast<ushort *>(header->data());
-    (*data)[size] = 0;
-    return QString(QStringDataPtr{static_cast<QStringData *>(header)});
+    void *place = allocate(headerSize + (size + 1) * sizeof(char16_t));
+    char16_t *text = reinterpret_cast<char16_t *>(static_cast<char *>(place) + headerSize);
+    text[size] = 0;
+    *data = reinterpret_cast<ushort *>(text);
+    return staticString(place, text, size);
 }
 
 QByteArray TextArena::bytes(const char *data, int size)
 {
-    constexpr qptrdiff offset = sizeof(QArrayData);
-    void *place = allocate(offset + size + 1);
-    QArrayData *header = staticHeader(place, size, offset);
-    char *copy = static_cast<char *>(header->data());
+    void *place = allocate(headerSize + size + 1);
+    char *copy = static_cast<char *>(place) + headerSize;
     std::memcpy(copy, data, size_t(size));
     copy[size] = '\0';
-    return QByteArray(QByteArrayDataPtr{static_cast<QByteArrayData *>(header)});
+    return staticBytes(place, copy, size);
 }
 
 QByteArray TextArena::literal(const char *text)
 {
-    void *place = allocate(sizeof(QArrayData));
-    QArrayData *header = staticHeader(place, int(std::strlen(text)),
-                                      text - static_cast<const char *>(place));
-    return QByteArray(QByteArrayDataPtr{static_cast<QByteArrayData *>(header)});
+    void *place = headerSize ? allocate(headerSize) : nullptr;
+    return staticBytes(place, text, int(std::strlen(text)));
 }
 
 TextArena *TextArena::current()

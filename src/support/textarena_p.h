@@ -26,9 +26,10 @@ namespace Tavrim
  * ordinary strings.
  *
  * Why it pays: building the registry with ordinary strings (one heap block
- * and one count per text) took 1.39 times as long in bench/compare. The
- * headers it writes are those QStringLiteral writes (Qt 5's static array
- * data); they are the only Qt internals the library relies on.
+ * and one count per text) took 1.39 times as long in bench/compare. With
+ * Qt 5 it writes the headers QStringLiteral writes (Qt 5's static array
+ * data), the only Qt internals the library relies on; Qt 6 takes raw data
+ * (QString::fromRawData) as static data, with no header to write.
  */
 class TextArena
 {

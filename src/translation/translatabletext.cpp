@@ -1,6 +1,7 @@
 #include "translation/translatabletext_p.h"
 
 #include "support/librarypath_p.h"
+#include "support/qtcompat_p.h"
 #include "tavrim-config_p.h"
 #include "support/textarena_p.h"
 
@@ -165,7 +166,7 @@ QChar decimalPointOf(const char *header)
     start += sizeof field - 1;
     const char *end = start + std::strcspn(start, "@\n");
     const QLocale locale(QString::fromLatin1(start, int(end - start)));
-    return locale.language() == QLocale::C ? QLatin1Char('.') : locale.decimalPoint();
+    return locale.language() == QLocale::C ? QLatin1Char('.') : localeDecimalPoint(locale);
 }
 
 // glibc keeps the translations it has found until it counts a change of the

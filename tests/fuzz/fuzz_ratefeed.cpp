@@ -130,7 +130,7 @@ Expectation expect(const QByteArray &bytes)
     buffer.open(QIODevice::ReadOnly);
     if (bytes.size() > RateFeed::maxBytes)
         return expectation;
-    expectation.wellFormed = RateFeed::readRates(&buffer, [&](const QStringRef &code, double rate) {
+    expectation.wellFormed = RateFeed::readRates(&buffer, [&](QStringView code, double rate) {
         const Unit unit = fixture->category.unit(code.toString());
         if (!unit.isValid() || unit.symbol() != code || unit.id() == Eur
             || !RateFeed::isUsableRate(rate))

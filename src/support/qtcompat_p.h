@@ -1,0 +1,43 @@
+#ifndef TAVRIM_QTCOMPAT_P_H
+#define TAVRIM_QTCOMPAT_P_H
+
+// What the library asks of Qt that Qt 5 and Qt 6 answer apart.
+
+#include <QChar>
+#include <QLocale>
+#include <QtGlobal>
+
+#if QT_VERSION_MAJOR < 6
+#include <QTextCodec>
+#endif
+
+namespace Tavrim
+{
+
+/// What decodes the environment and encodes file names, to tell whether it
+/// changed: the locale's codec in Qt 5, which a program may set; Qt 6
+/// always takes UTF-8, and answers null.
+inline const void *fileNameCodec()
+{
+#if QT_VERSION_MAJOR < 6
+    return QTextCodec::codecForLocale();
+#else
+    return nullptr;
+#endif
+}
+
+/// The locale's decimal point. Qt 6 gives it as a string, one character
+/// long in every locale it knows; anything longer reads as '.'.
+inline QChar localeDecimalPoint(const QLocale &locale)
+{
+#if QT_VERSION_MAJOR < 6
+    return locale.decimalPoint();
+#else
+    const QString point = locale.decimalPoint();
+    return point.size() == 1 ? point.front() : QLatin1Char('.');
+#endif
+}
+
+} // namespace Tavrim
+
+#endif
