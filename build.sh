@@ -166,7 +166,9 @@ memcheck)
     QT_ENABLE_REGEXP_JIT=0 TAVRIM_LARGE_CACHE_MB=5 ctest --test-dir build --output-on-failure -j "$jobs" \
         -E '^consumer_|msgfmt' ${2:+-R "$2"} || status=$?
     cmake -S . -B build -DTAVRIM_TEST_LAUNCHER= >/dev/null
-    findings=$(grep -L 'ERROR SUMMARY: 0 errors' "$logs"/*.log || true)
+    # A log without a summary is a process that went on as a program that
+    # is not checked (exec of a skipped tool); a crash fails its test.
+    findings=$(grep -l 'ERROR SUMMARY: [1-9]' "$logs"/*.log || true)
     for log in $findings; do
         echo "== $log" >&2
         cat "$log" >&2
