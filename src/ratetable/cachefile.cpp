@@ -1,8 +1,5 @@
 #include "ratetable/cachefile_p.h"
 
-#include "support/qtcompat_p.h"
-
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,72 +33,14 @@ CacheFile deriveCacheFile()
     return {path, QFile::encodeName(path)};
 }
 
-#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
-// Everything that QStandardPaths::writableLocation(AppDataLocation) reads
-// here: XDG_DATA_HOME, then HOME when in test mode or when XDG_DATA_HOME is
-// empty, the organization and application names (which QCoreApplication's
-// constructor may set too), and the locale's codec, which decodes the
-// variables and encodes the path.
-struct CacheFileKey {
-    bool testMode = false;
-    const void *codec = nullptr; // fileNameCodec()
-    QByteArray dataHome;
-    bool readsHome = false;
-    QByteArray home; // only when readsHome
-    QString organization;
-    QString application;
-};
-
-struct DerivedCacheFile {
-    bool derived = false;
-    CacheFileKey key;
-    CacheFile file;
-};
-#endif
-
 } // namespace
 
-const CacheFile &cacheFile()
+CacheFile cacheFile()
 {
-#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
-    // One per thread: conversions from many threads read it without a lock.
-    // The variables are read through qgetenv, under the lock that qputenv
-    // takes, as QStandardPaths reads them.
-    thread_local DerivedCacheFile cached;
-    CacheFileKey &key = cached.key;
-    const bool testMode = QStandardPaths::isTestModeEnabled();
-    const void *const codec = fileNameCodec();
-    QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-    bool same = cached.derived && key.testMode == testMode && key.codec == codec
-        && key.dataHome == dataHome;
-    // With the same variable and codec, HOME is read exactly when it was.
-    QByteArray home;
-    if (same && key.readsHome) {
-        home = qgetenv("HOME");
-        same = key.home == home;
-    }
-    QString organization = QCoreApplication::organizationName();
-    QString application = QCoreApplication::applicationName();
-    if (same && key.organization == organization && key.application == application)
-        return cached.file;
-
-    key.testMode = testMode;
-    key.codec = codec;
-    key.readsHome = testMode || QFile::decodeName(dataHome).isEmpty();
-    key.home = key.readsHome ? qgetenv("HOME") : QByteArray();
-    key.dataHome = std::move(dataHome);
-    key.organization = std::move(organization);
-    key.application = std::move(application);
-    // Derived after the key is read: a change in between derives again on
-    // the next call rather than being missed.
-    cached.file = deriveCacheFile();
-    cached.derived = true;
-    return cached.file;
-#else
-    thread_local CacheFile file;
-    file = deriveCacheFile();
-    return file;
-#endif
+    // Derived at every call: a refresh looks at the file at most once a
+    // second, so the application's names and the environment are followed
+    // as they change at no cost worth keeping a copy for.
+    return deriveCacheFile();
 }
 
 QString cacheFilePath()

@@ -19,10 +19,8 @@ struct CacheFile {
 
 /// The cache file, or an empty path when there is no absolute writable
 /// location for application data (the cache is then neither written nor
-/// read). Every refresh asks, so the location is derived again only when
-/// something it depends on has changed. The reference is this thread's own
-/// and stays valid until this thread's next call.
-const CacheFile &cacheFile();
+/// read).
+CacheFile cacheFile();
 QString cacheFilePath();
 
 /// What lies at the cache file's path, as lstat() sees it: a link is never

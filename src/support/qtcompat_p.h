@@ -7,24 +7,8 @@
 #include <QLocale>
 #include <QtGlobal>
 
-#if QT_VERSION_MAJOR < 6
-#include <QTextCodec>
-#endif
-
 namespace Tavrim
 {
-
-/// What decodes the environment and encodes file names, to tell whether it
-/// changed: the locale's codec in Qt 5, which a program may set; Qt 6
-/// always takes UTF-8, and answers null.
-inline const void *fileNameCodec()
-{
-#if QT_VERSION_MAJOR < 6
-    return QTextCodec::codecForLocale();
-#else
-    return nullptr;
-#endif
-}
 
 /// The locale's decimal point. Qt 6 gives it as a string, one character
 /// long in every locale it knows; anything longer reads as '.'.
