@@ -159,10 +159,12 @@ memcheck)
     # each process, and the logs with findings are shown.
     logs=$PWD/build/memcheck
     rm -rf "$logs" && mkdir -p "$logs"
-    build build -DTAVRIM_TEST_LAUNCHER="valgrind;--tool=memcheck;--leak-check=full;--show-leak-kinds=definite,indirect;--errors-for-leak-kinds=definite,indirect;--error-exitcode=99;--trace-children=yes;--trace-children-skip=*/msgfmt,*/msgmerge,*/msgcmp,*/msginit,*/xgettext;--num-callers=40;--suppressions=$PWD/tests/valgrind.supp;--log-file=$logs/%p.log"
+    build build -DTAVRIM_TEST_LAUNCHER="valgrind;--tool=memcheck;--fair-sched=yes;--leak-check=full;--show-leak-kinds=definite,indirect;--errors-for-leak-kinds=definite,indirect;--error-exitcode=99;--trace-children=yes;--trace-children-skip=*/msgfmt,*/msgmerge,*/msgcmp,*/msginit,*/xgettext;--num-callers=40;--suppressions=$PWD/tests/valgrind.supp;--log-file=$logs/%p.log"
     status=0
     # gettext's own tools are not ours to check; Qt's regular expressions
-    # compile to machine code that memcheck cannot follow.
+    # compile to machine code that memcheck cannot follow. Threads are
+    # scheduled fairly, or a thread that waits for a download can starve
+    # behind threads that convert in a loop.
     QT_ENABLE_REGEXP_JIT=0 TAVRIM_LARGE_CACHE_MB=5 ctest --test-dir build --output-on-failure -j "$jobs" \
         -E '^consumer_|msgfmt' ${2:+-R "$2"} || status=$?
     cmake -S . -B build -DTAVRIM_TEST_LAUNCHER= >/dev/null
