@@ -275,6 +275,17 @@ class TestRateTable : public QObject
         writeCacheAt(cachePath, body, ageSeconds);
     }
 
+    // The start of every failed refresh: a good table (1 EUR = 1.25 USD) read
+    // from the cache, which has since gone stale with other rates in it. The
+    // cache's time is kept, to show that a failure leaves the file alone.
+    void readGoodTableThenGoStale(QDateTime *cacheTime)
+    {
+        writeCache(usdFeed("1.25"), 10);
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        writeCache(usdFeed("2"), 90000);
+        *cacheTime = QFileInfo(cachePath).lastModified();
+    }
+
     static void writeCacheAt(const QString &path, const QByteArray &body, qint64 ageSeconds)
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -724,11 +735,10 @@ private slots:
         QFETCH(FeedServer::Response, response);
         QFETCH(QString, message);
 
-        // A good table read a while ago, now stale.
-        writeCache(usdFeed("1.25"), 10);
-        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
-        writeCache(usdFeed("2"), 90000);
-        const QDateTime cacheTime = QFileInfo(cachePath).lastModified();
+        QDateTime cacheTime;
+        readGoodTableThenGoStale(&cacheTime);
+        if (QTest::currentTestFailed())
+            return;
         server.setResponse(response);
         takeMessages();
 
@@ -769,10 +779,10 @@ private slots:
         QFETCH(QByteArray, module);
         QFETCH(QString, message);
 
-        writeCache(usdFeed("1.25"), 10);
-        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
-        writeCache(usdFeed("2"), 90000);
-        const QDateTime cacheTime = QFileInfo(cachePath).lastModified();
+        QDateTime cacheTime;
+        readGoodTableThenGoStale(&cacheTime);
+        if (QTest::currentTestFailed())
+            return;
         takeMessages();
 
         RateFeed::Settings &settings = RateFeed::settings();
@@ -835,10 +845,10 @@ private slots:
         FeedServer secure(pem, certificates.key);
         secure.setResponse({"200 OK", realFeed()});
 
-        writeCache(usdFeed("1.25"), 10);
-        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
-        writeCache(usdFeed("2"), 90000);
-        const QDateTime cacheTime = QFileInfo(cachePath).lastModified();
+        QDateTime cacheTime;
+        readGoodTableThenGoStale(&cacheTime);
+        if (QTest::currentTestFailed())
+            return;
         takeMessages();
 
         RateFeed::Settings &settings = RateFeed::settings();
