@@ -54,6 +54,15 @@ thread_local BlockPool pool = {nullptr, 0, false, false};
 
 constexpr int maxKeptBlocks = 16;
 
+// Each block is a cache line of its own. Two threads' values written in one
+// line slow both (false sharing): with the allocator's blocks, 8 threads
+// converting did 60 to 140 M/s depending on where the first blocks fell
+// (bench/compare, the threads rows), and about 140 M/s in every run with
+// lines of their own.
+constexpr std::size_t blockSize = 64;
+constexpr std::align_val_t blockAlignment{blockSize};
+static_assert(sizeof(ValuePrivate) <= blockSize, "a value's data fits its block");
+
 // Under AddressSanitizer a kept block is poisoned after its link, so that a
 // value used after it was freed is reported as it would be without the
 // pool. The link stays readable: LeakSanitizer follows no pointer that lies
@@ -100,7 +109,7 @@ void closePool(void *)
         watchPool(false);
     pool.closed = true;
     while (pool.first)
-        ::operator delete(takeBlock());
+        ::operator delete(takeBlock(), blockAlignment);
     pool.count = 0;
 }
 
@@ -120,17 +129,23 @@ struct MainThreadPool {
 
 void *ValuePrivate::operator new(std::size_t size)
 {
-    if (size == sizeof(ValuePrivate) && pool.first) {
+    if (size != sizeof(ValuePrivate))
+        return ::operator new(size);
+    if (pool.first) {
         --pool.count;
         return takeBlock();
     }
-    return ::operator new(size);
+    return ::operator new(blockSize, blockAlignment);
 }
 
 void ValuePrivate::operator delete(void *block, std::size_t size)
 {
-    if (size != sizeof(ValuePrivate) || pool.count >= maxKeptBlocks || pool.closed) {
+    if (size != sizeof(ValuePrivate)) {
         ::operator delete(block);
+        return;
+    }
+    if (pool.count >= maxKeptBlocks || pool.closed) {
+        ::operator delete(block, blockAlignment);
         return;
     }
     if (!pool.registered) {
