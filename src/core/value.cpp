@@ -57,7 +57,7 @@ constexpr int maxKeptBlocks = 16;
 // Each block is a cache line of its own. Two threads' values written in one
 // line slow both (false sharing): with the allocator's blocks, 8 threads
 // converting did 60 to 140 M/s depending on where the first blocks fell
-// (bench/compare, the threads rows), and about 140 M/s in every run with
+// (bench/compare, the threads rows), and 120 to 140 M/s in every run with
 // lines of their own.
 constexpr std::size_t blockSize = 64;
 constexpr std::align_val_t blockAlignment{blockSize};
