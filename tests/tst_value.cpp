@@ -4,6 +4,9 @@
 
 #include <QtTest>
 
+#include <thread>
+#include <vector>
+
 Q_DECLARE_METATYPE(Tavrim::Value)
 
 using namespace Tavrim;
@@ -147,6 +150,38 @@ private slots:
         QVERIFY(km.convertTo(QStringLiteral("no such unit")).isNull());
         QVERIFY(km.convertTo(UnitId(99999)).isNull());
         QVERIFY(km.convertTo(Unit()).isNull());
+    }
+
+    // Values are made and freed in bulk and across threads: more at once
+    // than a thread keeps blocks for, made in one thread and freed, or
+    // copied and changed, in others. Each keeps its own number and unit.
+    void valuesInBulkAndAcrossThreads()
+    {
+        constexpr int count = 200;
+        const auto metres = [](int i) { return Value(i, QStringLiteral("km")).convertTo(Meter); };
+        std::vector<Value> made;
+        std::thread([&] {
+            for (int i = 0; i < count; ++i)
+                made.push_back(metres(i));
+        }).join();
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(made[std::size_t(i)].number(), 1000.0 * i);
+
+        std::vector<Value> copies = made;
+        std::thread([&] {
+            for (Value &copy : copies)
+                copy.round(0);
+            made.clear();
+        }).join();
+        for (int i = 0; i < count; ++i) {
+            QCOMPARE(copies[std::size_t(i)].number(), 1000.0 * i);
+            QCOMPARE(copies[std::size_t(i)].unit().id(), Meter);
+            QCOMPARE(copies[std::size_t(i)].convertTo(Kilometer).number(), double(i));
+        }
+        copies.clear();
+        // The blocks freed here, in the test's thread, serve its next values.
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(metres(i).number(), 1000.0 * i);
     }
 
     void printing()
