@@ -18,6 +18,7 @@
 #                             category; fails if resident memory grows
 #   ./build.sh docs           the API reference (build/docs/html); a warning fails
 #
+# JOBS=N sets how many compilers and suites run at once (default: nproc).
 # Missing Debian packages are installed with apt-get when run as root;
 # otherwise the one apt-get line to run is printed.
 set -euo pipefail
@@ -50,7 +51,8 @@ ensure_packages() {
     fi
 }
 
-jobs=$(nproc)
+# JOBS: how many compilers and test suites run at once (default: every core).
+jobs=${JOBS:-$(nproc)}
 
 # build DIR [cmake options...] [-- targets...]
 build() {
