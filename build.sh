@@ -28,10 +28,12 @@ cd "$(dirname "$0")"
 # the system's certificate authorities, which the download trusts; openssl:
 # the rate suites make the certificates of their HTTPS server with it.
 packages=(g++ cmake make pkg-config qtbase5-dev gettext zlib1g-dev ca-certificates openssl)
+# man-db: the suites render the manual page as a reader would.
 case "${1:-}" in
+test | sanitize) packages+=(man-db) ;;
+test6) packages+=(man-db qt6-base-dev) ;;
 fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
-memcheck) packages+=(valgrind) ;;
-test6) packages+=(qt6-base-dev) ;;
+memcheck) packages+=(man-db valgrind) ;;
 docs) packages+=(doxygen) ;;
 esac
 
@@ -119,8 +121,10 @@ test)
     figures build
     ;;
 test6)
-    # The Qt 5 build, to be installed beside this one: what it installs only.
-    build build -DTAVRIM_TEST_LAUNCHER= -- Tavrim tavrim-network tavrim-cli catalogues
+    # The Qt 5 build, to be installed beside this one: every target that it
+    # installs (consumer_side_by_side installs it), and only those.
+    build build -DTAVRIM_TEST_LAUNCHER= -- Tavrim tavrim-network tavrim-cli catalogues \
+        program-catalogues
     build build-qt6 -DTAVRIM_QT_MAJOR_VERSION=6 -DTAVRIM_TEST_LAUNCHER= \
         -DTAVRIM_SIDE_BY_SIDE_BUILD="$PWD/build"
     ctest --test-dir build-qt6 --output-on-failure -j "$jobs"
