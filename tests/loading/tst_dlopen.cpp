@@ -11,7 +11,7 @@ class TestDlopen : public QObject
 private slots:
     void convertsThroughALibraryOpenedLate()
     {
-        QVERIFY(!dlopen("libtavrim.so.0", RTLD_NOW | RTLD_NOLOAD)); // not linked in
+        QVERIFY(!dlopen(TAVRIM_LIBRARY_SONAME, RTLD_NOW | RTLD_NOLOAD)); // not linked in
         void *shim = dlopen(TAVRIM_SHIM, RTLD_NOW | RTLD_LOCAL);
         QVERIFY2(shim, dlerror());
         using Convert = double (*)(double, const char *, const char *);
