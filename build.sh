@@ -32,7 +32,8 @@ packages=(g++ cmake make pkg-config qtbase5-dev gettext zlib1g-dev ca-certificat
 case "${1:-}" in
 test | sanitize) packages+=(man-db) ;;
 test6) packages+=(man-db qt6-base-dev) ;;
-fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+# clang and libclang-rt-dev: the distribution's clang, whichever version it is.
+fuzz) packages+=(clang libclang-rt-dev) ;;
 memcheck) packages+=(man-db valgrind) ;;
 docs) packages+=(doxygen) ;;
 esac
@@ -151,7 +152,7 @@ tsan)
     ;;
 fuzz)
     flags="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer"
-    build build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DTAVRIM_BUILD_FUZZERS=ON \
+    build build-fuzz -DCMAKE_CXX_COMPILER="$(command -v clang++)" -DTAVRIM_BUILD_FUZZERS=ON \
         -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
         -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
         -DCMAKE_MODULE_LINKER_FLAGS="-fsanitize=address,undefined" \
@@ -159,21 +160,21 @@ fuzz)
     fuzz "${2:-60}"
     ;;
 memcheck)
-    # Every suite in the test build, each under memcheck, and the program
-    # that tst_cli starts too. Lost memory (definitely or indirectly) and
-    # memory errors fail; valgrind writes to build/memcheck/, one log for
+    # Every suite, each under memcheck, and the program that tst_cli starts
+    # too, in a build of their own (build-memcheck), whose tests all run
+    # under valgrind. Lost memory (definitely or indirectly) and memory
+    # errors fail; valgrind writes to build-memcheck/memcheck/, one log for
     # each process, and the logs with findings are shown.
-    logs=$PWD/build/memcheck
+    logs=$PWD/build-memcheck/memcheck
     rm -rf "$logs" && mkdir -p "$logs"
-    build build -DTAVRIM_TEST_LAUNCHER="valgrind;--tool=memcheck;--fair-sched=yes;--leak-check=full;--show-leak-kinds=definite,indirect;--errors-for-leak-kinds=definite,indirect;--error-exitcode=99;--trace-children=yes;--trace-children-skip=*/msgfmt,*/msgmerge,*/msgcmp,*/msginit,*/xgettext;--num-callers=40;--suppressions=$PWD/tests/valgrind.supp;--log-file=$logs/%p.log"
+    build build-memcheck -DTAVRIM_TEST_LAUNCHER="valgrind;--tool=memcheck;--fair-sched=yes;--leak-check=full;--show-leak-kinds=definite,indirect;--errors-for-leak-kinds=definite,indirect;--error-exitcode=99;--trace-children=yes;--trace-children-skip=*/msgfmt,*/msgmerge,*/msgcmp,*/msginit,*/xgettext;--num-callers=40;--suppressions=$PWD/tests/valgrind.supp;--log-file=$logs/%p.log"
     status=0
     # gettext's own tools are not ours to check; Qt's regular expressions
     # compile to machine code that memcheck cannot follow. Threads are
     # scheduled fairly, or a thread that waits for a download can starve
     # behind threads that convert in a loop.
-    QT_ENABLE_REGEXP_JIT=0 TAVRIM_LARGE_CACHE_MB=5 ctest --test-dir build --output-on-failure -j "$jobs" \
-        -E '^consumer_|msgfmt' ${2:+-R "$2"} || status=$?
-    cmake -S . -B build -DTAVRIM_TEST_LAUNCHER= >/dev/null
+    QT_ENABLE_REGEXP_JIT=0 TAVRIM_LARGE_CACHE_MB=5 ctest --test-dir build-memcheck --output-on-failure \
+        -j "$jobs" -E '^consumer_|msgfmt' ${2:+-R "$2"} || status=$?
     # A log without a summary is a process that went on as a program that
     # is not checked (exec of a skipped tool); a crash fails its test.
     findings=$(grep -l 'ERROR SUMMARY: [1-9]' "$logs"/*.log || true)
