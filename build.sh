@@ -71,7 +71,7 @@ build() {
 }
 
 # figures DIR: the measurements that the rate suites report (qInfo) in the
-# last ctest run in DIR; the README's Reliability section quotes them.
+# last ctest run in DIR; docs/reliability.md quotes them.
 figures() {
     local log=$1/Testing/Temporary/LastTest.log
     grep -h -o 'TestRate[A-Za-z]*::[A-Za-z]*() [0-9].*' "$log" || true
