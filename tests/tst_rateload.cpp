@@ -159,17 +159,18 @@ private slots:
 
         // Refreshes, one after the other, for as long as the workers convert:
         // each downloads, commits the cache file and reads it. The file is
-        // then made older, for a refresh with no age to allow is due only
-        // once the file is a second old.
+        // made older first, for a refresh with no age to allow is due only
+        // once the file is a second old: the first one follows the download
+        // above at once.
         UnitCategory currencies = converter.category(CurrencyCategory);
         const QByteArray cacheFile = QFile::encodeName(RateFeed::cacheFilePath());
         const int requestsBefore = server.requests();
         for (long i = 1; workersLeft.load() > 0; ++i) {
+            struct timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 10, 0}};
+            QCOMPARE(::utimensat(AT_FDCWD, cacheFile.constData(), times, 0), 0);
             server.setResponse({"200 OK", feed(tables[i % 2])});
             currencies.syncConversionTable(std::chrono::seconds(0));
             ++updatesDone;
-            struct timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 10, 0}};
-            QCOMPARE(::utimensat(AT_FDCWD, cacheFile.constData(), times, 0), 0);
         }
         for (std::thread &worker : workers)
             worker.join();
