@@ -6,6 +6,7 @@
 //   template's format flags, so that a lost %1 fails;
 // - synonym lists well formed: ";" between keys, no blank around it, no
 //   empty key, no "," as a separator; placeholders as %1, not Qt's %L1;
+// - in French, every accented key with its unaccented twin;
 // - in the registry built in the language: every unit still found by its
 //   symbol and its English singular and plural names, and every key that
 //   the translation gives to another unit than English does (or to two
@@ -20,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -159,6 +161,61 @@ QStringList textProblems(const QString &path)
                                     .arg(e.id));
         }
     }
+    return problems;
+}
+
+// A key as it is typed without accents: the letters without their marks,
+// and the ligatures and the Nordic "ø" spelled out ("nœud" → "noeud",
+// "Rømer" → "Romer").
+QString withoutAccents(const QString &key)
+{
+    QString plain;
+    for (const QChar c : key.normalized(QString::NormalizationForm_D)) {
+        switch (c.unicode()) {
+        case 0x00C6: plain += QLatin1String("AE"); break;
+        case 0x00E6: plain += QLatin1String("ae"); break;
+        case 0x0152: plain += QLatin1String("OE"); break;
+        case 0x0153: plain += QLatin1String("oe"); break;
+        case 0x00D8: plain += QLatin1Char('O'); break;
+        case 0x00F8: plain += QLatin1Char('o'); break;
+        default:
+            if (c.category() != QChar::Mark_NonSpacing)
+                plain += c;
+        }
+    }
+    return plain;
+}
+
+// The accented keys of a catalogue whose unaccented twin is not in their
+// synonym list, so that "5 kilometres m" would not be found. A twin that
+// another list has is left out on purpose: it would find that list's unit
+// ("Å" of the ångström and "A" of the ampere).
+QStringList missingTwins(const QString &path)
+{
+    QVector<QStringList> lists;
+    QStringList sources;
+    QHash<QString, int> listsWith; // key: how many synonym lists have it
+    for (const Entry &e : readCatalogue(path)) {
+        if (!e.context.endsWith(QLatin1String("unit synonyms for matching user input"))
+            || e.translations.value(0).isEmpty())
+            continue;
+        QStringList keys = e.translations.at(0).split(QLatin1Char(';'));
+        keys.removeDuplicates();
+        for (const QString &key : keys)
+            ++listsWith[key];
+        lists.append(keys);
+        sources.append(e.id);
+    }
+    QStringList problems;
+    for (int i = 0; i < lists.size(); ++i) {
+        for (const QString &key : lists.at(i)) {
+            const QString twin = withoutAccents(key);
+            if (twin != key && !lists.at(i).contains(twin) && !listsWith.contains(twin))
+                problems.append(QStringLiteral("\"%1\": \"%2\" without \"%3\"")
+                                    .arg(sources.at(i), key, twin));
+        }
+    }
+    problems.removeDuplicates();
     return problems;
 }
 
@@ -529,6 +586,31 @@ private slots:
         QFETCH(QStringList, expected);
         QVERIFY(QFile::exists(path));
         const QStringList problems = textProblems(path);
+        QVERIFY2(problems == expected, qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void unaccentedTwins_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("expected");
+
+        // French is often typed without its accents.
+        QTest::newRow("fr") << poDir + QLatin1String("/fr.po") << QStringList();
+        QTest::newRow("fixture: accented keys alone")
+            << fixtureDir + QLatin1String("/missing-twins.po")
+            << QStringList{
+                   "\"kilometer;kilometers;km\": \"kilomètres\" without \"kilometres\"",
+                   "\"knot;knots;kt\": \"nœud\" without \"noeud\"",
+                   "\"Rømer;°Rø;Rø;Romer;°Ro;Ro\": \"degré Rømer\" without \"degre Romer\"",
+               };
+    }
+
+    void unaccentedTwins()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, expected);
+        QVERIFY(QFile::exists(path));
+        const QStringList problems = missingTwins(path);
         QVERIFY2(problems == expected, qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
