@@ -474,7 +474,8 @@ private slots:
         QTest::newRow("German") << QStringList{"LANGUAGE=de"} << true;
         QTest::newRow("French first") << QStringList{"LANGUAGE=fr:en"} << true;
         QTest::newRow("English first, German found") << QStringList{"LANGUAGE=en:de"} << true;
-        QTest::newRow("Italian, no catalogue") << QStringList{"LANGUAGE=it"} << false;
+        QTest::newRow("Italian") << QStringList{"LANGUAGE=it"} << true;
+        QTest::newRow("Swedish, no catalogue") << QStringList{"LANGUAGE=sv"} << false;
         QTest::newRow("the C locale ignores LANGUAGE") << QStringList{"LANGUAGE=de", "LC_ALL=C"} << false;
     }
 
