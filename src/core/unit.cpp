@@ -4,6 +4,8 @@
 
 #include <Tavrim/unitcategory.h>
 
+#include <typeinfo>
+
 namespace Tavrim
 {
 
@@ -34,6 +36,12 @@ double UnitPrivate::toDefault(double value) const
 double UnitPrivate::fromDefault(double value) const
 {
     return value / unitMultiplier();
+}
+
+LinearMap UnitPrivate::linearMap() const
+{
+    return typeid(*this) == typeid(UnitPrivate) ? LinearMap::times(unitMultiplier())
+                                                : LinearMap::none();
 }
 
 Unit::Unit() = default;
