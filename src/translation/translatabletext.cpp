@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -415,15 +416,21 @@ bool printsAsItself(int whole, char format, int precision)
     return digits <= significant;
 }
 
+// Exactly whole and within 32 bits (NaN fails the comparison), and
+// printed as itself.
+bool isWholeAsPrinted(double value, char format, int precision)
+{
+    return value >= double(std::numeric_limits<int>::min())
+        && value <= double(std::numeric_limits<int>::max()) && value == double(int(value))
+        && printsAsItself(int(value), format, precision);
+}
+
 } // namespace
 
 FormattedNumber wholeOrFormatted(double value, int fieldWidth, char format, int precision,
                                  QChar fillChar)
 {
-    // Exactly whole and within 32 bits (NaN fails the comparison).
-    if (value >= double(std::numeric_limits<int>::min())
-        && value <= double(std::numeric_limits<int>::max()) && value == double(int(value))
-        && printsAsItself(int(value), format, precision)) {
+    if (isWholeAsPrinted(value, format, precision)) {
         FormattedNumber number;
         number.isWhole = true;
         number.whole = int(value);
@@ -438,6 +445,17 @@ FormattedNumber formatNumber(double value, int fieldWidth, char format, int prec
     fieldWidth = std::clamp(fieldWidth, -maxWidth, maxWidth);
     precision = std::clamp(precision, -maxPrecision, maxPrecision);
     FormattedNumber number;
+    // A whole number that prints as itself, without a field, is written
+    // as QString::number(int) writes it: the same digits, at a quarter of
+    // the cost of formatting a double (bench/compare, toSymbolString of an
+    // integer). Minus zero prints as "-0", which an int cannot hold.
+    if (fieldWidth == 0 && isWholeAsPrinted(value, format, precision)
+        && !(value == 0 && std::signbit(value))) {
+        number.whole = int(value);
+        number.text = QString::number(number.whole);
+        number.isWhole = true;
+        return number;
+    }
     number.text = QStringLiteral("%1").arg(value, fieldWidth, format, precision, fillChar);
     // The padding is judged apart, so that a fill character is never taken
     // for a digit or a decimal point. Padding goes before the number (the
