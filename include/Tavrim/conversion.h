@@ -83,10 +83,14 @@ public:
     /// decides. An empty to is the default unit of from's first category.
     /// Null when no category knows both.
     Conversion(const QString &from, const QString &to);
+    /// A copy: the same numbers and units.
     Conversion(const Conversion &other);
+    /// Takes other's conversion; other becomes a null conversion.
     Conversion(Conversion &&other) noexcept;
     ~Conversion();
+    /// Makes this a copy of other.
     Conversion &operator=(const Conversion &other);
+    /// Takes other's conversion, and gives it this one's.
     Conversion &operator=(Conversion &&other) noexcept;
     /// Swaps the two conversions; never fails.
     void swap(Conversion &other) noexcept;
