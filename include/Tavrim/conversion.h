@@ -58,6 +58,11 @@ class ConversionPrivate;
  *   the default unit (1e308 km in miles), Value gives an infinity or zero
  *   where the composite factor may give the finite result.
  *
+ * convert(double) is inline: an application compiled to fuse a
+ * multiplication and an addition (FMA, with -march=haswell and later) may
+ * round an offset conversion once where the library rounds twice, within
+ * the same bounds.
+ *
  * A currency conversion takes the rates in use when it is made, both from
  * the same table (resolving brings the table up to date as a conversion of
  * a Value does, and may download: see UnitCategory): a rate update later
@@ -121,7 +126,8 @@ public:
 
     /// Converts count amounts into results; the two may be the same buffer
     /// (converted in place) and must not overlap otherwise. The results of
-    /// each amount are those of convert(amount).
+    /// each amount are those of convert(amount) (an offset conversion
+    /// compiled with FMA aside, see above).
     void convert(const double *amounts, double *results, qsizetype count) const;
     /// The amounts converted; an array that is not shared (such as one
     /// moved in) is converted in place, without an allocation.
