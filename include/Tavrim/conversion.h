@@ -136,7 +136,13 @@ public:
 private:
     friend class ConversionPrivate;
 
-    enum Operation : unsigned char { Multiply, MultiplyAdd, Divide, Formula };
+    // What convert() does with an amount.
+    enum Operation : unsigned char {
+        Multiply,    ///< amount * m_factor
+        MultiplyAdd, ///< amount * m_factor + m_offset
+        Divide,      ///< amount / m_factor
+        Formula,     ///< the units' formulas, through the default unit
+    };
 
     double convertByFormula(double amount) const;
 
