@@ -22,4 +22,17 @@ constexpr ConversionCase conversionCases[] = {
     {"MiB_kB", "MiB", "kB", nullptr, nullptr, "12 MiB to kB"},
 };
 
+#include <cstddef>
+#include <vector>
+
+/// The amounts of the array rows: 1,000,000 distances, 8 MB, more than the
+/// processor's caches keep close.
+inline std::vector<double> arrayAmounts()
+{
+    std::vector<double> amounts(1000000);
+    for (std::size_t i = 0; i < amounts.size(); ++i)
+        amounts[i] = double(i % 1000) * 0.25 + 1;
+    return amounts;
+}
+
 #endif

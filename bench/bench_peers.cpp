@@ -78,6 +78,29 @@ void udunitsResolved(benchmark::State &state, const ConversionCase &c)
     ut_free(to);
 }
 
+void udunitsArray(benchmark::State &state, const ConversionCase &c)
+{
+    ut_unit *from = ut_parse(udunits(), c.udunitsFrom, UT_UTF8);
+    ut_unit *to = ut_parse(udunits(), c.udunitsTo, UT_UTF8);
+    cv_converter *converter = from && to ? ut_get_converter(from, to) : nullptr;
+    if (converter) {
+        const std::vector<double> amounts = arrayAmounts();
+        std::vector<double> results(amounts.size());
+        for (auto _ : state) {
+            cv_convert_doubles(converter, amounts.data(), amounts.size(), results.data());
+            benchmark::DoNotOptimize(results.data());
+            benchmark::ClobberMemory();
+        }
+        state.SetItemsProcessed(state.iterations() * int64_t(amounts.size()));
+        state.SetLabel(std::to_string(results.back()));
+        cv_free(converter);
+    } else {
+        state.SkipWithError("UDUNITS-2 cannot convert these names");
+    }
+    ut_free(from);
+    ut_free(to);
+}
+
 // libqalculate reads its rates from the same feed, in its own data folder.
 Calculator *qalculate()
 {
@@ -158,4 +181,6 @@ void registerPeerBenchmarks()
         }
         benchmark::RegisterBenchmark(("qalculate/name/" + key).c_str(), qalculateNameToName, c);
     }
+    benchmark::RegisterBenchmark("udunits/cv_convert_doubles/km_mi", udunitsArray,
+                                 conversionCases[0]);
 }

@@ -10,6 +10,9 @@
 
 #include <QHash>
 
+#include <cstring>
+#include <vector>
+
 namespace
 {
 
@@ -61,6 +64,48 @@ void resolvedDefault(benchmark::State &state, const ConversionCase &c)
         benchmark::DoNotOptimize(result);
     }
     state.SetLabel(QByteArray::number(to.fromDefault(from.toDefault(number))).toStdString());
+}
+
+// A conversion resolved once, applied to one amount after another.
+void conversionOfAmounts(benchmark::State &state, const ConversionCase &c)
+{
+    const Conversion conversion(name(c.from), name(c.to));
+    double number = caseNumber;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(number);
+        double result = conversion.convert(number);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(QByteArray::number(conversion.convert(number), 'g', 17).toStdString());
+}
+
+// A whole array, from one buffer into another; and the least that can do,
+// copying the array.
+void conversionOfArray(benchmark::State &state, const ConversionCase &c)
+{
+    const Conversion conversion(name(c.from), name(c.to));
+    const std::vector<double> amounts = arrayAmounts();
+    std::vector<double> results(amounts.size());
+    for (auto _ : state) {
+        conversion.convert(amounts.data(), results.data(), qsizetype(amounts.size()));
+        benchmark::DoNotOptimize(results.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * qint64(amounts.size()));
+    state.SetLabel(QByteArray::number(results.back(), 'g', 17).toStdString());
+}
+
+void memcpyFloor(benchmark::State &state)
+{
+    const std::vector<double> amounts = arrayAmounts();
+    std::vector<double> results(amounts.size());
+    for (auto _ : state) {
+        std::memcpy(results.data(), amounts.data(), amounts.size() * sizeof(double));
+        benchmark::DoNotOptimize(results.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * qint64(amounts.size()));
 }
 
 // Two hash look-ups of the same strings in tables as large as the
@@ -147,7 +192,11 @@ void registerTavrimBenchmarks()
         benchmark::RegisterBenchmark(("floor/name/" + key).c_str(), hashFloor, c);
         benchmark::RegisterBenchmark(("tavrim/convert/" + key).c_str(), resolvedConvert, c);
         benchmark::RegisterBenchmark(("tavrim/default/" + key).c_str(), resolvedDefault, c);
+        benchmark::RegisterBenchmark(("tavrim/conversion/" + key).c_str(), conversionOfAmounts,
+                                     c);
     }
+    benchmark::RegisterBenchmark("tavrim/array/km_mi", conversionOfArray, conversionCases[0]);
+    benchmark::RegisterBenchmark("floor/memcpy", memcpyFloor);
     for (const PrintCase &p : printCases) {
         const std::string key = p.key;
         for (const char *language : {"", "xb"}) {

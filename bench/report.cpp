@@ -165,6 +165,38 @@ public:
         m_rows.append(defaults);
     }
 
+    // A conversion resolved once (Conversion), beside UDUNITS-2's converter.
+    void conversion(const QString &key, const QString &label)
+    {
+        const double u = ns(QLatin1String("udunits/cv_convert/") + key);
+        const double c = ns(QLatin1String("tavrim/conversion/") + key);
+        Row row;
+        row.measure = QStringLiteral("resolved conversion, ") + label;
+        row.tavrim = time(c);
+        row.udunits = time(u);
+        row.byUdunits = ratio(c / u);
+        row.target = QStringLiteral("÷ UDUNITS-2 ≤ 1");
+        row.met = verdict(!std::isnan(c / u), c / u <= 1);
+        m_rows.append(row);
+    }
+
+    void array()
+    {
+        const double t = ns(QStringLiteral("tavrim/array/km_mi"));
+        const double u = ns(QStringLiteral("udunits/cv_convert_doubles/km_mi"));
+        const double f = ns(QStringLiteral("floor/memcpy"));
+        Row row;
+        row.measure = QStringLiteral("array of 1,000,000 values, km to mi");
+        row.tavrim = time(t);
+        row.udunits = time(u);
+        row.floor = time(f) + QStringLiteral(" (memcpy)");
+        row.byUdunits = ratio(t / u);
+        row.byFloor = ratio(t / f);
+        row.target = QStringLiteral("÷ UDUNITS-2 ≤ 1, ÷ floor ≤ 2");
+        row.met = verdict(!std::isnan(t / u) && !std::isnan(t / f), t / u <= 1 && t / f <= 2);
+        m_rows.append(row);
+    }
+
     void printing(const QString &operation, const QString &form, bool targeted)
     {
         const QString floorName = (operation == QLatin1String("toString")
@@ -310,10 +342,13 @@ int main(int argc, char **argv)
                       false);
     report.resolved(QStringLiteral("km_mi"), QStringLiteral("km to mi"));
     report.resolved(QStringLiteral("degC_degF"), QStringLiteral("°C to °F"));
+    report.conversion(QStringLiteral("km_mi"), QStringLiteral("km to mi"));
+    report.conversion(QStringLiteral("degC_degF"), QStringLiteral("°C to °F"));
+    report.array();
     report.printing(QStringLiteral("toString"), QStringLiteral("real"), true);
     report.printing(QStringLiteral("toString"), QStringLiteral("integer"), true);
     report.printing(QStringLiteral("toSymbolString"), QStringLiteral("real"), false);
-    report.printing(QStringLiteral("toSymbolString"), QStringLiteral("integer"), false);
+    report.printing(QStringLiteral("toSymbolString"), QStringLiteral("integer"), true);
     report.startUp();
     report.threads({1, 2, 8});
     report.batches();

@@ -27,6 +27,12 @@ int main()
     if (!unknown.isValid() && unknown.convertTo(QStringLiteral("m")).isNull())
         print(QStringLiteral("\"parsec-ish\" is not a unit"));
 
+    // Data converts through a conversion resolved once: a whole column at
+    // a time, at the cost of the arithmetic.
+    const Tavrim::Conversion toMiles(Tavrim::Kilometer, Tavrim::Mile);
+    const QVector<double> laps = toMiles.convert(QVector<double>{5, 10, 42.195});
+    print(QStringLiteral("%1 %2 %3 mi").arg(laps[0]).arg(laps[1]).arg(laps[2]));
+
     // The converter lists the categories and finds units across them.
     const Tavrim::Converter converter;
     const Tavrim::UnitCategory length = converter.category(Tavrim::LengthCategory);

@@ -23,6 +23,14 @@ private slots:
         QTest::newRow("a placeholder too many stays") << "%1 %2 %3" << "5 km %3";
         QTest::newRow("no placeholder") << "nothing" << "nothing";
         QTest::newRow("a lone percent sign") << "100% %1 %2" << "100% 5 km";
+        QTest::newRow("a percent sign before one") << "%%1 %2" << "%5 km";
+        QTest::newRow("a percent sign at the end") << "%1 %2 %" << "5 km %";
+        QTest::newRow("adjacent") << "%1%2" << "5km";
+        QTest::newRow("two digits") << "%10 %2" << "km 5";
+        QTest::newRow("three digits read as two") << "%100 %2" << "km0 5";
+        QTest::newRow("zero is no placeholder") << "%0 %1 %2" << "%0 5 km";
+        QTest::newRow("not ASCII") << "%1 → %2 ✓" << "5 → km ✓";
+        QTest::newRow("a digit of another script") << "%\u0661 %2" << "5 km";
     }
 
     void arguments()

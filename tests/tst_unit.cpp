@@ -140,6 +140,50 @@ private slots:
         QCOMPARE(km.toSymbolString(1e10, 0, 'e', 1, QLatin1Char(' ')), QStringLiteral("1.0e+10 km"));
         QCOMPARE(km.toSymbolString(7, 4, 'g', -1, QLatin1Char('*')), QStringLiteral("***7 km"));
     }
+
+    // Whole amounts, which are written without formatting a double where
+    // they print as themselves: the text QString::arg(double) gives, in
+    // every case at the edges of that shortcut.
+    void toSymbolStringOfWholeAmounts_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<int>("fieldWidth");
+        QTest::addColumn<char>("format");
+        QTest::addColumn<int>("precision");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("12000") << 12000.0 << 0 << 'g' << -1 << "12000 km";
+        QTest::newRow("negative") << -5.0 << 0 << 'g' << -1 << "-5 km";
+        QTest::newRow("zero") << 0.0 << 0 << 'g' << -1 << "0 km";
+        // Qt 5 writes minus zero as "0", Qt 6 as "-0".
+        QTest::newRow("minus zero") << -0.0 << 0 << 'g' << -1 << QStringLiteral("%1 km").arg(-0.0);
+        QTest::newRow("six digits") << 123456.0 << 0 << 'g' << -1 << "123456 km";
+        QTest::newRow("seven digits") << 1234567.0 << 0 << 'g' << -1 << "1.23457e+06 km";
+        QTest::newRow("a million") << 1e6 << 0 << 'g' << -1 << "1e+06 km";
+        QTest::newRow("two digits, precision 1") << 12.0 << 0 << 'g' << 1 << "1e+01 km";
+        QTest::newRow("two digits, precision 2") << 12.0 << 0 << 'G' << 2 << "12 km";
+        QTest::newRow("f, no decimals") << 7.0 << 0 << 'f' << 0 << "7 km";
+        QTest::newRow("f, two decimals") << 7.0 << 0 << 'f' << 2 << "7.00 km";
+        QTest::newRow("e") << 7.0 << 0 << 'e' << 0 << "7e+00 km";
+        QTest::newRow("largest int") << 2147483647.0 << 0 << 'f' << 0 << "2147483647 km";
+        QTest::newRow("smallest int") << -2147483648.0 << 0 << 'f' << 0 << "-2147483648 km";
+        QTest::newRow("beyond an int") << 2147483648.0 << 0 << 'f' << 0 << "2147483648 km";
+        QTest::newRow("a field") << 42.0 << 5 << 'g' << -1 << "   42 km";
+        QTest::newRow("a field on the right") << 42.0 << -5 << 'g' << -1 << "42    km";
+    }
+
+    void toSymbolStringOfWholeAmounts()
+    {
+        QFETCH(double, amount);
+        QFETCH(int, fieldWidth);
+        QFETCH(char, format);
+        QFETCH(int, precision);
+        QFETCH(QString, expected);
+        const Unit km = Converter().unit(Kilometer);
+        QCOMPARE(km.toSymbolString(amount, fieldWidth, format, precision, QLatin1Char(' ')),
+                 expected);
+        QCOMPARE(expected, QStringLiteral("%1 km").arg(amount, fieldWidth, format, precision));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestUnit)

@@ -1,6 +1,7 @@
 #ifndef TAVRIM_CONVERTER_H
 #define TAVRIM_CONVERTER_H
 
+#include <Tavrim/conversion.h>
 #include <Tavrim/identifiers.h>
 #include <Tavrim/unit.h>
 #include <Tavrim/unitcategory.h>

@@ -4,6 +4,8 @@
 
 #include <Tavrim/unitcategory.h>
 
+#include <typeinfo>
+
 namespace Tavrim
 {
 
@@ -34,6 +36,12 @@ double UnitPrivate::toDefault(double value) const
 double UnitPrivate::fromDefault(double value) const
 {
     return value / unitMultiplier();
+}
+
+LinearMap UnitPrivate::linearMap() const
+{
+    return typeid(*this) == typeid(UnitPrivate) ? LinearMap::times(unitMultiplier())
+                                                : LinearMap::none();
 }
 
 Unit::Unit() = default;
@@ -125,6 +133,10 @@ QString Unit::toSymbolString(double value, int fieldWidth, char format, int prec
 {
     if (!d)
         return QString();
+    // A whole amount's digits go straight into the message, as the
+    // integer form's do (bench/compare, toSymbolString of an integer).
+    if (printsAsInt(value, fieldWidth, format, precision))
+        return d->symbolString.toStringWithIntegerAndText(int(value), d->symbol);
     return d->symbolString.toStringWithNumberAndText(
         formatNumber(value, fieldWidth, format, precision, fillChar), d->symbol);
 }

@@ -1,5 +1,6 @@
 #include "core/unitcategory_p.h"
 
+#include "core/conversion_p.h"
 #include "core/unit_p.h"
 #include "core/value_p.h"
 
@@ -43,6 +44,11 @@ Value UnitCategoryPrivate::convertChecked(const Value &value, UnitPrivate *toUni
         || toUnit->category != this)
         return Value();
     return convert(value, UnitPrivate::handle(toUnit));
+}
+
+Conversion UnitCategoryPrivate::resolve(UnitPrivate *from, UnitPrivate *to)
+{
+    return ConversionPrivate::compose(from, to);
 }
 
 bool UnitCategoryPrivate::hasOnlineConversionTable() const

@@ -4,6 +4,7 @@
 #include "support/flathash_p.h"
 #include "support/permanentdata_p.h"
 
+#include <Tavrim/conversion.h>
 #include <Tavrim/unitcategory.h>
 
 #include <QList>
@@ -31,6 +32,9 @@ public:
 
     /// target.fromDefault(source.toDefault(number)), testing nothing.
     virtual Value convert(const Value &value, const Unit &toUnit);
+    /// The conversion between two of its units, as ConversionPrivate
+    /// composes it; the currencies read both rates from one table.
+    virtual Conversion resolve(UnitPrivate *from, UnitPrivate *to);
     virtual bool hasOnlineConversionTable() const;
     virtual void syncConversionTable(std::chrono::seconds maxAge);
 

@@ -81,29 +81,20 @@ bool RateTable::hasRate(const UnitPrivate *unit)
 
 Value RateTable::convert(const Value &value, const Unit &toUnit)
 {
+    return consistently(ValuePrivate::unitData(value), UnitPrivate::get(toUnit), [&] {
+        return m_currencies.UnitCategoryPrivate::convert(value, toUnit);
+    });
+}
+
+void RateTable::refreshWhenDue(const UnitPrivate *from, const UnitPrivate *to)
+{
     // The common path: a look at the cache file found the table fresh less
     // than a second ago. Inside this thread's own run the rates are taken
     // as they are.
     const bool fresh = initialized.load(std::memory_order_acquire)
         && monotonicMs() < m_freshUntil.load(std::memory_order_relaxed);
     if (!fresh && !updateRunning)
-        refresh(maxAge, Trigger::Conversion, ValuePrivate::unitData(value), UnitPrivate::get(toUnit));
-
-    // A conversion between two floating currencies reads two rates. One that
-    // overlaps the writing of a table is made again, so that both rates come
-    // from one table; writing takes as long as reading a feed.
-    for (;;) {
-        const unsigned before = m_generation.load(std::memory_order_acquire);
-        if (before % 2 == 0) {
-            // The factors are read with acquire and written with release
-            // (unit_p.h): reading a factor of a table being written makes
-            // the odd generation visible here, without a fence.
-            Value result = m_currencies.UnitCategoryPrivate::convert(value, toUnit);
-            if (m_generation.load(std::memory_order_relaxed) == before)
-                return result;
-        }
-        std::this_thread::yield();
-    }
+        refresh(maxAge, Trigger::Conversion, from, to);
 }
 
 void RateTable::sync(std::chrono::seconds maxAge)

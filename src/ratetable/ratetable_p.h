@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 class QIODevice;
 
@@ -98,6 +99,12 @@ public:
     /// Brings the table up to date when due, then converts with rates that
     /// all come from one table.
     Value convert(const Value &value, const Unit &toUnit);
+    /// Brings the table up to date when due, as a conversion between from
+    /// and to does, then gives what read() gives when run on rates that all
+    /// come from one table.
+    template <typename Read>
+    auto consistently(const UnitPrivate *from, const UnitPrivate *to, Read read)
+        -> decltype(read());
     /// An explicit refresh: the table when older than maxAge, a cache dated
     /// in the future, or not read yet; the back-off does not hold it back.
     void sync(std::chrono::seconds maxAge);
@@ -117,6 +124,8 @@ private:
     enum class Trigger { Conversion, Explicit };
     enum class Action { None, Read, Download };
 
+    /// What a conversion refreshes, before it reads rates.
+    void refreshWhenDue(const UnitPrivate *from, const UnitPrivate *to);
     void refresh(std::chrono::seconds maxAge, Trigger trigger, const UnitPrivate *from,
                  const UnitPrivate *to);
     Action decide(std::chrono::seconds maxAge, Trigger trigger,
@@ -158,6 +167,28 @@ private:
     bool m_holdsRates = false;
     RateFeed::CacheStatus m_failedRead; // kind Missing: none
 };
+
+template <typename Read>
+auto RateTable::consistently(const UnitPrivate *from, const UnitPrivate *to, Read read)
+    -> decltype(read())
+{
+    refreshWhenDue(from, to);
+    // A conversion between two floating currencies reads two rates. One that
+    // overlaps the writing of a table is made again, so that both rates come
+    // from one table; writing takes as long as reading a feed.
+    for (;;) {
+        const unsigned before = m_generation.load(std::memory_order_acquire);
+        if (before % 2 == 0) {
+            // The factors are read with acquire and written with release
+            // (unit_p.h): reading a factor of a table being written makes
+            // the odd generation visible here, without a fence.
+            auto result = read();
+            if (m_generation.load(std::memory_order_relaxed) == before)
+                return result;
+        }
+        std::this_thread::yield();
+    }
+}
 
 } // namespace Tavrim
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -85,68 +86,125 @@ void record(const QByteArray &context, const QByteArray &text, const QByteArray 
         r.messages.append(message);
 }
 
-void appendRun(QString &result, const QString &pattern, int from, int length)
+// Copies length characters of pattern from from to out, and moves out on.
+void copyRun(QChar *&out, const QString &pattern, int from, int length)
 {
-    result.append(pattern.constData() + from, length);
+    std::memcpy(static_cast<void *>(out), pattern.constData() + from, size_t(length) * sizeof(QChar));
+    out += length;
 }
 
-void appendRun(QString &result, QLatin1String pattern, int from, int length)
+void copyRun(QChar *&out, QLatin1String pattern, int from, int length)
 {
-    result.append(pattern.mid(from, length));
+    const char *latin1 = pattern.data() + from;
+    for (int i = 0; i < length; ++i)
+        *out++ = QLatin1Char(latin1[i]);
+}
+
+// The value of a digit of a placeholder's number, or -1. ASCII digits, as
+// every catalogue writes them, are read without a call into Qt; other
+// digits count as QChar reads them.
+int digitValueOf(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u < 0x80)
+        return u >= '0' && u <= '9' ? u - '0' : -1;
+    return c.isDigit() ? c.digitValue() : -1;
 }
 
 // Replaces the lowest-numbered placeholders ("%1" first) by the arguments,
 // in one pass, as QString::arg with several arguments does: a substituted
 // argument is never scanned for placeholders itself. Pattern is a QString,
-// or a QLatin1String for a pattern in ASCII.
+// or a QLatin1String for a pattern in ASCII. The pattern is read once for
+// its placeholders, and the result is made at its final size and written
+// in place.
 template <typename Pattern>
-QString substitute(const Pattern &pattern, const QString *const *arguments, int count)
+QString substitute(const Pattern &pattern, const QStringView *arguments, int count)
 {
-    auto placeholderAt = [&pattern](int i, int *length) {
-        if (QChar(pattern.at(i)) != QLatin1Char('%') || i + 1 >= pattern.size())
-            return 0;
+    struct Placeholder {
+        int at;
+        int length;
+        int number;
+    };
+    const int size = pattern.size();
+    QVarLengthArray<Placeholder, 8> placeholders;
+    for (int i = 0; i + 1 < size; ++i) {
+        if (QChar(pattern.at(i)) != QLatin1Char('%'))
+            continue;
         int number = 0;
         int j = i + 1;
-        while (j < pattern.size() && j < i + 3 && QChar(pattern.at(j)).isDigit())
-            number = number * 10 + QChar(pattern.at(j++)).digitValue();
-        *length = j - i;
-        return number;
+        for (int digit; j < size && j < i + 3 && (digit = digitValueOf(QChar(pattern.at(j)))) >= 0;
+             ++j)
+            number = number * 10 + digit;
+        if (number > 0)
+            placeholders.append({i, j - i, number});
+    }
+
+    // The argument of a placeholder is the rank of its number among the
+    // pattern's distinct numbers.
+    QVarLengthArray<int, 8> numbers;
+    for (const Placeholder &p : placeholders) {
+        // Sorted as they come: a pattern has a few.
+        int i = numbers.size();
+        if (std::find(numbers.cbegin(), numbers.cend(), p.number) != numbers.cend())
+            continue;
+        numbers.append(p.number);
+        for (; i > 0 && numbers[i - 1] > p.number; --i)
+            numbers[i] = numbers[i - 1];
+        numbers[i] = p.number;
+    }
+    auto argumentOf = [&](const Placeholder &p) -> const QStringView * {
+        const int index =
+            int(std::lower_bound(numbers.cbegin(), numbers.cend(), p.number) - numbers.cbegin());
+        return index < count ? &arguments[index] : nullptr;
     };
 
-    QVarLengthArray<int, 8> numbers;
-    for (int i = 0, length = 0; i < pattern.size(); ++i) {
-        const int number = placeholderAt(i, &length);
-        if (number > 0 && std::find(numbers.cbegin(), numbers.cend(), number) == numbers.cend())
-            numbers.append(number);
+    int length = size;
+    for (const Placeholder &p : placeholders) {
+        if (const QStringView *argument = argumentOf(p))
+            length += int(argument->size()) - p.length;
     }
-    std::sort(numbers.begin(), numbers.end());
-
-    QString result;
-    result.reserve(pattern.size() + 16);
+    QString result(length, Qt::Uninitialized);
+    QChar *out = result.data();
     int run = 0; // where the text not yet copied starts
-    for (int i = 0, length = 0; i < pattern.size(); ++i) {
-        const int number = placeholderAt(i, &length);
-        const auto found = std::find(numbers.cbegin(), numbers.cend(), number);
-        const int index = number > 0 && found != numbers.cend() ? int(found - numbers.cbegin()) : -1;
-        if (index >= 0 && index < count) {
-            appendRun(result, pattern, run, i - run);
-            result += *arguments[index];
-            i += length - 1;
-            run = i + 1;
+    for (const Placeholder &p : placeholders) {
+        if (const QStringView *argument = argumentOf(p)) {
+            copyRun(out, pattern, run, p.at - run);
+            std::memcpy(static_cast<void *>(out), argument->data(),
+                        size_t(argument->size()) * sizeof(QChar));
+            out += argument->size();
+            run = p.at + p.length;
         }
     }
-    appendRun(result, pattern, run, pattern.size() - run);
+    copyRun(out, pattern, run, size - run);
     return result;
+}
+
+// The last message decoded in this thread: a translation printed again and
+// again is decoded once. Kept by its text, not its address, which a freed
+// arena may give to another text.
+struct DecodedMessage {
+    QByteArray utf8;
+    QString text;
+};
+
+const QString &decoded(const char *utf8, int size)
+{
+    static thread_local DecodedMessage last;
+    if (last.utf8.size() != size || std::memcmp(last.utf8.constData(), utf8, size_t(size)) != 0) {
+        last.utf8 = QByteArray(utf8, size);
+        last.text = QString::fromUtf8(utf8, size);
+    }
+    return last.text;
 }
 
 // The message with the arguments in place. A message in ASCII, as the
 // source texts are, is read as it is, without a decoded copy.
-QString substitute(const char *utf8, const QString *const *arguments, int count)
+QString substitute(const char *utf8, const QStringView *arguments, int count)
 {
     const int size = int(qstrlen(utf8));
     const bool ascii = std::all_of(utf8, utf8 + size, [](char c) { return uchar(c) < 0x80; });
     if (!ascii) {
-        const QString pattern = QString::fromUtf8(utf8, size);
+        const QString &pattern = decoded(utf8, size);
         return count == 0 ? pattern : substitute(pattern, arguments, count);
     }
     const QLatin1String pattern(utf8, size);
@@ -351,7 +409,7 @@ TranslatableText makePluralText(const char *domain, const QByteArray &context,
     return t;
 }
 
-TranslatableText TranslatableText::withArgument(const Argument &argument) const
+TranslatableText TranslatableText::withArgument(const StoredArgument &argument) const
 {
     TranslatableText t = *this;
     t.m_arguments.append(argument);
@@ -415,15 +473,28 @@ bool printsAsItself(int whole, char format, int precision)
     return digits <= significant;
 }
 
+// Exactly whole and within 32 bits (NaN fails the comparison), and
+// printed as itself.
+bool isWholeAsPrinted(double value, char format, int precision)
+{
+    return value >= double(std::numeric_limits<int>::min())
+        && value <= double(std::numeric_limits<int>::max()) && value == double(int(value))
+        && printsAsItself(int(value), format, precision);
+}
+
 } // namespace
+
+bool printsAsInt(double value, int fieldWidth, char format, int precision)
+{
+    // Qt 6 prints minus zero as "-0", which an int cannot hold.
+    return fieldWidth == 0 && isWholeAsPrinted(value, format, precision)
+        && !(value == 0 && std::signbit(value));
+}
 
 FormattedNumber wholeOrFormatted(double value, int fieldWidth, char format, int precision,
                                  QChar fillChar)
 {
-    // Exactly whole and within 32 bits (NaN fails the comparison).
-    if (value >= double(std::numeric_limits<int>::min())
-        && value <= double(std::numeric_limits<int>::max()) && value == double(int(value))
-        && printsAsItself(int(value), format, precision)) {
+    if (isWholeAsPrinted(value, format, precision)) {
         FormattedNumber number;
         number.isWhole = true;
         number.whole = int(value);
@@ -438,6 +509,13 @@ FormattedNumber formatNumber(double value, int fieldWidth, char format, int prec
     fieldWidth = std::clamp(fieldWidth, -maxWidth, maxWidth);
     precision = std::clamp(precision, -maxPrecision, maxPrecision);
     FormattedNumber number;
+    // Formatting a double costs more than the rest of printing it.
+    if (printsAsInt(value, fieldWidth, format, precision)) {
+        number.whole = int(value);
+        number.text = QString::number(number.whole);
+        number.isWhole = true;
+        return number;
+    }
     number.text = QStringLiteral("%1").arg(value, fieldWidth, format, precision, fillChar);
     // The padding is judged apart, so that a fill character is never taken
     // for a digit or a decimal point. Padding goes before the number (the
@@ -554,30 +632,33 @@ const char *translateContextText(const char *domain, const char *context, const 
     return *arena->hasCatalogue ? lookUpMessage(domain, context, text, nullptr, 0) : text;
 }
 
-QString TranslatableText::render(const Argument *const *extra, int extraCount, bool hasCount,
+QString TranslatableText::render(const Argument *extra, int extraCount, bool hasCount,
                                  unsigned long count) const
 {
-    // The arguments substituted so far, then the extra ones.
-    QVarLengthArray<const Argument *, 4> arguments;
-    for (const Argument &argument : m_arguments)
-        arguments.append(&argument);
-    arguments.append(extra, extraCount);
+    // The arguments substituted so far, then the extra ones, viewed.
+    const int argumentCount = m_arguments.size() + extraCount;
     // An empty text without a domain (the default one) stays a null string.
-    if (!m_domain && m_text.isNull() && arguments.isEmpty())
+    if (!m_domain && m_text.isNull() && argumentCount == 0)
         return QString();
     QChar decimalPoint = QLatin1Char('.');
     const char *pattern = m_domain ? translated(hasCount, count, &decimalPoint) : m_text.constData();
 
-    QVarLengthArray<QString, 4> localised(arguments.size());
-    QVarLengthArray<const QString *, 4> texts(arguments.size());
-    for (int i = 0; i < arguments.size(); ++i) {
-        texts[i] = &arguments[i]->text;
-        if (decimalPoint != QLatin1Char('.') && arguments[i]->decimalPoint >= 0) {
-            localised[i] = arguments[i]->text;
-            localised[i][arguments[i]->decimalPoint] = decimalPoint;
-            texts[i] = &localised[i];
+    QVarLengthArray<QStringView, 4> texts;
+    QVarLengthArray<QString, 4> localised;
+    // Views of localised stay valid: it never grows beyond its reserve.
+    localised.reserve(argumentCount);
+    auto view = [&](QStringView text, int point) {
+        if (decimalPoint != QLatin1Char('.') && point >= 0) {
+            localised.append(text.toString());
+            localised.last()[point] = decimalPoint;
+            text = localised.last();
         }
-    }
+        texts.append(text);
+    };
+    for (const StoredArgument &argument : m_arguments)
+        view(argument.text, argument.decimalPoint);
+    for (int i = 0; i < extraCount; ++i)
+        view(extra[i].text, extra[i].decimalPoint);
     return substitute(pattern, texts.constData(), texts.size());
 }
 
@@ -589,27 +670,51 @@ QString TranslatableText::toString() const
 QString TranslatableText::toStringWithNumber(const FormattedNumber &number) const
 {
     const Argument argument{number.text, number.decimalPoint};
-    const Argument *extra[] = {&argument};
-    return render(extra, 1, m_hasCount, m_count);
+    return render(&argument, 1, m_hasCount, m_count);
 }
+
+namespace
+{
+
+// The digits of value as QString::number(int) writes them, at the end of
+// buffer, without making a string.
+QStringView decimalDigits(int value, char16_t (&buffer)[12])
+{
+    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    int start = 12;
+    do {
+        buffer[--start] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0)
+        buffer[--start] = u'-';
+    return QStringView(buffer + start, 12 - start);
+}
+
+} // namespace
 
 QString TranslatableText::toStringWithInteger(int value) const
 {
     // What "%1".arg(value, 0, 10, ' ') gives.
-    const Argument argument{QString::number(value), -1};
-    const Argument *extra[] = {&argument};
+    char16_t digits[12];
+    const Argument argument{decimalDigits(value, digits), -1};
     const bool counts = !m_plural.isEmpty() && !m_hasCount;
-    return render(extra, 1, m_hasCount || counts, counts ? pluralCount(value) : m_count);
+    return render(&argument, 1, m_hasCount || counts, counts ? pluralCount(value) : m_count);
 }
 
 QString TranslatableText::toStringWithNumberAndText(const FormattedNumber &number,
                                                     const QString &text) const
 {
     // "%1".arg(text, 0, ' ') is the text itself.
-    const Argument first{number.text, number.decimalPoint};
-    const Argument second{text, -1};
-    const Argument *extra[] = {&first, &second};
-    return render(extra, 2, m_hasCount, m_count);
+    const Argument arguments[] = {{number.text, number.decimalPoint}, {text, -1}};
+    return render(arguments, 2, m_hasCount, m_count);
+}
+
+QString TranslatableText::toStringWithIntegerAndText(int value, const QString &text) const
+{
+    char16_t digits[12];
+    const Argument arguments[] = {{decimalDigits(value, digits), -1}, {text, -1}};
+    return render(arguments, 2, m_hasCount, m_count);
 }
 
 void startRecordingMessages()

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QChar>
 #include <QString>
+#include <QStringView>
 #include <QVector>
 
 namespace Tavrim
@@ -26,6 +27,10 @@ struct FormattedNumber {
 };
 FormattedNumber formatNumber(double value, int fieldWidth, char format, int precision,
                              QChar fillChar);
+/// Whether formatNumber() writes the number as QString::number(int(value))
+/// does: a whole number within 32 bits that prints as itself, without a
+/// field.
+bool printsAsInt(double value, int fieldWidth, char format, int precision);
 /// formatNumber(), or only isWhole and whole for a whole number that
 /// prints as itself, which the integer form writes without formatting.
 FormattedNumber wholeOrFormatted(double value, int fieldWidth, char format, int precision,
@@ -59,6 +64,10 @@ public:
     QString toStringWithInteger(int value) const;
     /// argNumber(...).argText(text, 0, ' ').toString(), likewise.
     QString toStringWithNumberAndText(const FormattedNumber &number, const QString &text) const;
+    /// argInteger(value, 0, 10, ' ').argText(text, 0, ' ').toString() on a
+    /// text without plural forms, likewise, with the integer's digits
+    /// written straight into the message.
+    QString toStringWithIntegerAndText(int value, const QString &text) const;
 
     bool isEmpty() const { return m_text.isEmpty(); }
     /// The source texts, as the catalogue template lists them.
@@ -73,18 +82,23 @@ public:
 
 private:
     /// A substituted argument; a number remembers its decimal point.
-    struct Argument {
+    struct StoredArgument {
         QString text;
         int decimalPoint = -1;
     };
+    /// An argument of the message being rendered, viewed where it is.
+    struct Argument {
+        QStringView text;
+        int decimalPoint;
+    };
 
-    TranslatableText withArgument(const Argument &argument) const;
+    TranslatableText withArgument(const StoredArgument &argument) const;
     /// The message to fill in: translated, or the source text. Numbers take
     /// the decimal point of the language the message is written in.
     const char *translated(bool hasCount, unsigned long count, QChar *decimalPoint) const;
     /// The message as gettext finds it in the catalogue.
     const char *lookUp(unsigned long count) const;
-    QString render(const Argument *const *extra, int extraCount, bool hasCount,
+    QString render(const Argument *extra, int extraCount, bool hasCount,
                    unsigned long count) const;
 
     const char *m_domain = nullptr;
@@ -93,7 +107,7 @@ private:
     QByteArray m_plural;
     bool m_hasCount = false;
     unsigned long m_count = 0;
-    QVector<Argument> m_arguments;
+    QVector<StoredArgument> m_arguments;
 };
 
 TranslatableText makeText(const char *domain, const QByteArray &text);

@@ -15,6 +15,10 @@ public:
     // from multiplying first.
     double toDefault(double value) const override { return value / fullTurn * 360.0; }
     double fromDefault(double value) const override { return value / 360.0 * fullTurn; }
+    LinearMap linearMap() const override
+    {
+        return LinearMap::affine(360 / static_cast<long double>(fullTurn), 0);
+    }
 
 private:
     static constexpr double fullTurn = 6.283185307179586;

@@ -18,6 +18,7 @@ public:
 
     double toDefault(double value) const override { return std::exp2(unitMultiplier()) * value; }
     double fromDefault(double bits) const override { return bits / std::exp2(unitMultiplier()); }
+    LinearMap linearMap() const override { return LinearMap::times(std::exp2(unitMultiplier())); }
 };
 
 constexpr UnitKind PowerOfTwo = makeUnit<BinaryPowerOfTwoUnitPrivate>;

@@ -1,6 +1,7 @@
 #ifndef TAVRIM_CURRENCY_P_H
 #define TAVRIM_CURRENCY_P_H
 
+#include "core/conversion_p.h"
 #include "core/unitcategory_p.h"
 #include "ratetable/ratetable_p.h"
 
@@ -28,6 +29,12 @@ public:
     Value convert(const Value &value, const Unit &toUnit) override
     {
         return rates.convert(value, toUnit);
+    }
+    /// Brings the rate table up to date, then takes both rates from it.
+    Conversion resolve(UnitPrivate *from, UnitPrivate *to) override
+    {
+        return rates.consistently(from, to,
+                                  [from, to] { return ConversionPrivate::compose(from, to); });
     }
     bool hasOnlineConversionTable() const override { return true; }
     /// Refreshes the rate table when it is older than maxAge or not read yet.

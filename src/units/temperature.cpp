@@ -10,7 +10,12 @@ namespace
 // Every scale but the kelvin converts by a formula of its own. The
 // operations are written in the catalogue's order, without pre-combined
 // factors: results are compared to the last bit. None of them reads the
-// multiplier.
+// multiplier. Each formula is also given as the linear map it computes
+// (toDefault() in real numbers), from which a Conversion makes one
+// multiplication and one addition. Its decimal constants are long double
+// literals, nearer the decimals than the doubles of the formulas, so that
+// the composite offsets come out as the decimals they are (32 for Celsius
+// to Fahrenheit, where the doubles give 31.999999999999943).
 
 class CelsiusUnitPrivate final : public UnitPrivate
 {
@@ -18,6 +23,7 @@ public:
     using UnitPrivate::UnitPrivate;
     double toDefault(double x) const override { return x + 273.15; }
     double fromDefault(double k) const override { return k - 273.15; }
+    LinearMap linearMap() const override { return LinearMap::affine(1, 273.15L); }
 };
 
 class FahrenheitUnitPrivate final : public UnitPrivate
@@ -26,6 +32,7 @@ public:
     using UnitPrivate::UnitPrivate;
     double toDefault(double x) const override { return ((x + 459.67) * 5) / 9; }
     double fromDefault(double k) const override { return ((k * 9) / 5) - 459.67; }
+    LinearMap linearMap() const override { return LinearMap::affine(5.0L / 9, 459.67L * 5 / 9); }
 };
 
 // The degree Rankine is 5/9 kelvin, from absolute zero: the Fahrenheit
@@ -37,6 +44,7 @@ public:
     using UnitPrivate::UnitPrivate;
     double toDefault(double x) const override { return (x * 5) / 9; }
     double fromDefault(double k) const override { return (k * 9) / 5; }
+    LinearMap linearMap() const override { return LinearMap::affine(5.0L / 9, 0); }
 };
 
 // The Delisle scale runs backwards from the boiling point of water.
@@ -46,6 +54,7 @@ public:
     using UnitPrivate::UnitPrivate;
     double toDefault(double x) const override { return ((x + x) / -3) + 373.15; }
     double fromDefault(double k) const override { return ((373.15 - k) * 3) * 0.5; }
+    LinearMap linearMap() const override { return LinearMap::affine(-2.0L / 3, 373.15L); }
 };
 
 class NewtonUnitPrivate final : public UnitPrivate
@@ -54,6 +63,7 @@ public:
     using UnitPrivate::UnitPrivate;
     double toDefault(double x) const override { return ((x * 100) / 33) + 273.15; }
     double fromDefault(double k) const override { return ((k - 273.15) * 33) / 100; }
+    LinearMap linearMap() const override { return LinearMap::affine(100.0L / 33, 273.15L); }
 };
 
 class ReaumurUnitPrivate final : public UnitPrivate
@@ -62,6 +72,7 @@ public:
     using UnitPrivate::UnitPrivate;
     double toDefault(double x) const override { return ((x * 5) * 0.25) + 273.15; }
     double fromDefault(double k) const override { return ((k - 273.15) * 4) / 5; }
+    LinearMap linearMap() const override { return LinearMap::affine(1.25L, 273.15L); }
 };
 
 class RomerUnitPrivate final : public UnitPrivate
@@ -70,6 +81,10 @@ public:
     using UnitPrivate::UnitPrivate;
     double toDefault(double x) const override { return (((x - 7.5) * 40) / 21) + 273.15; }
     double fromDefault(double k) const override { return (((k - 273.15) * 21) / 40) + 7.5; }
+    LinearMap linearMap() const override
+    {
+        return LinearMap::affine(40.0L / 21, 273.15L - 7.5L * 40 / 21);
+    }
 };
 
 constexpr UnitKind CelsiusScale = makeUnit<CelsiusUnitPrivate>;

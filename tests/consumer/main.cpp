@@ -42,10 +42,16 @@ int main()
                      loadedQtCores());
         return 1;
     }
-    // 12 km in international miles of 1609.344 m.
+    // 12 km in international miles of 1609.344 m; a resolved conversion's
+    // inline arithmetic and its array call, from the installed header.
     const double expected = 12000 / 1609.344;
+    const Tavrim::Conversion toMiles(Tavrim::Kilometer, Tavrim::Mile);
+    double column[] = {12, 24, 36};
+    toMiles.convert(column, column, 3);
     return std::abs(miles.number() - expected) < 1e-12 * expected && text == "7.45645 miles"
                    && miles.unit().id() == Tavrim::Mile
+                   && std::abs(toMiles.convert(12) - expected) < 1e-12 * expected
+                   && column[0] == toMiles.convert(12) && column[2] == toMiles.convert(36)
                ? 0
                : 1;
 }
