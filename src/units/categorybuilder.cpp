@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace Tavrim
 {
@@ -167,8 +168,6 @@ UnitSeries::UnitSeries(UnitId first, const SiUnit &unit, std::initializer_list<i
     const char *const q = qualifiers[unit.power - 1];
     const char *const superscript = superscripts[unit.power - 1];
     const char *const digit = digits[unit.power - 1];
-    const QList<QByteArray> otherSymbols =
-        unit.otherSymbols ? QByteArray(unit.otherSymbols).split(';') : QList<QByteArray>();
 
     m_rows.reserve(int(exponents.size()));
     m_otherNames.reserve(int(exponents.size()));
@@ -197,16 +196,30 @@ UnitSeries::UnitSeries(UnitId first, const SiUnit &unit, std::initializer_list<i
                        RowText(plural.data() + 3), synonyms,
                        joined({"%1 ", q, p.name, unit.singular}), plural});
 
-        QByteArray others;
-        for (const QByteArray &other : otherSymbols) {
-            others += ';' + QByteArray(p.symbol) + other + superscript;
-            if (p.exponent == -6)
-                others += ";u" + other + superscript;
+        // On the stack, and kept once: the series are made every time a
+        // registry is built.
+        QVarLengthArray<char, 128> others;
+        auto append = [&others](std::initializer_list<const char *> pieces) {
+            for (const char *piece : pieces)
+                others.append(piece, int(std::strlen(piece)));
+        };
+        for (const char *other = unit.otherSymbols; other && *other;) {
+            const char *end = std::strchr(other, ';');
+            const int length = end ? int(end - other) : int(std::strlen(other));
+            append({";", p.symbol});
+            others.append(other, length);
+            append({superscript});
+            if (p.exponent == -6) {
+                append({";u"});
+                others.append(other, length);
+                append({superscript});
+            }
+            other = end ? end + 1 : nullptr;
         }
         if (unit.otherSingular)
-            others += QByteArray(";") + q + p.name + unit.otherSingular + ";" + q + p.name
-                + unit.otherPlural;
-        m_otherNames.append(others.isEmpty() ? RowText() : RowText(others));
+            append({";", q, p.name, unit.otherSingular, ";", q, p.name, unit.otherPlural});
+        m_otherNames.append(others.isEmpty() ? RowText()
+                                             : RowText(keepText(others.constData(), others.size())));
     }
 }
 
@@ -222,7 +235,7 @@ QVector<UnitRow> UnitSeries::rows(UnitId first, UnitId last) const
     for (UnitRow &row : rows) {
         const RowText &others = m_otherNames.at(row.id - m_first);
         if (!others.isEmpty())
-            row.synonyms = RowText(QByteArray(row.synonyms.data()) + others.data());
+            row.synonyms = joined({row.synonyms.data(), others.data()});
     }
     return rows;
 }
