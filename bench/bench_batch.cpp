@@ -33,12 +33,12 @@ constexpr const char *queries[] = {
 };
 
 // The first lines queries, the last line ended too; with unknown, every
-// twentieth an unknown name instead.
+// twentieth an unknown name instead, one without suggestions.
 QByteArray batchInput(int lines, bool unknown)
 {
     QByteArray input;
     for (int i = 0; i < lines; ++i) {
-        input += unknown && i % 20 == 19 ? "3 furlongs m" : queries[i % std::size(queries)];
+        input += unknown && i % 20 == 19 ? "3 parsnips m" : queries[i % std::size(queries)];
         input += '\n';
     }
     return input;

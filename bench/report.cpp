@@ -226,7 +226,7 @@ public:
     {
         Row registry;
         const double r = ns(QStringLiteral("tavrim/registry/manual_time"));
-        registry.measure = QStringLiteral("building the registry (498 units)");
+        registry.measure = QStringLiteral("building the registry (597 units)");
         registry.tavrim = time(r);
         registry.target = QStringLiteral("well under 1 ms");
         registry.met = verdict(!std::isnan(r), r < 0.5e6);

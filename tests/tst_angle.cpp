@@ -22,6 +22,9 @@ private slots:
         {Gradian, "grad", 0.9, Plain, "gradians", "grad;gradian;gradians;grade;gon", "%1 gradians", "%1 gradian", "%1 gradians"},
         {ArcMinute, "'", 0.016666666666666666, Common, "arc minutes", "minute of arc;MOA;arcminute;minute;'", "%1 arc minutes", "%1 arc minute", "%1 arc minutes"},
         {ArcSecond, "\"", 0.0002777777777777778, Common, "arc seconds", "second of arc;arcsecond;second;\"", "%1 arc seconds", "%1 arc second", "%1 arc seconds"},
+        {Turn, "tr", 360.0, Plain, "turns", "turn;turns;tr;rev;revolution;revolutions", "%1 turns", "%1 turn", "%1 turns"},
+        {Milliradian, "mrad", 0.05729577951308232, Plain, "milliradians", "milliradian;milliradians;mrad", "%1 milliradians", "%1 milliradian", "%1 milliradians"},
+        {NatoMil, "mil", 0.05625, Plain, "NATO mils", "NATO mil;NATO mils;mil;mils", "%1 NATO mils", "%1 NATO mil", "%1 NATO mils"},
         });
     }
 

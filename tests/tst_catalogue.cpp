@@ -18,7 +18,7 @@ private slots:
     void everyCategoryInIdOrder()
     {
         const QList<UnitCategory> categories = Converter().categories();
-        QCOMPARE(categories.size(), 25);
+        QCOMPARE(categories.size(), 30);
         int units = 0;
         QSet<int> ids;
         for (int i = 0; i < categories.size(); ++i) {
@@ -33,8 +33,8 @@ private slots:
             }
             units += category.units().size();
         }
-        QCOMPARE(units, 498);
-        QCOMPARE(ids.size(), 498); // identifiers are unique over the catalogue
+        QCOMPARE(units, 597);
+        QCOMPARE(ids.size(), 597); // identifiers are unique over the catalogue
     }
 
     void categoryNames_data()
@@ -44,7 +44,12 @@ private slots:
         QTest::newRow("Length") << "Length" << int(LengthCategory);
         QTest::newRow("Currency") << "Currency" << int(CurrencyCategory);
         QTest::newRow("Fuel Efficiency") << "Fuel Efficiency" << int(FuelEfficiencyCategory);
-        QTest::newRow("ElectricalCurrent") << "ElectricalCurrent" << int(ElectricalCurrentCategory);
+        QTest::newRow("Electrical Current") << "Electrical Current" << int(ElectricalCurrentCategory);
+        QTest::newRow("ElectricalCurrent, its former name")
+            << "ElectricalCurrent" << int(ElectricalCurrentCategory);
+        QTest::newRow("Data Rate") << "Data Rate" << int(DataRateCategory);
+        QTest::newRow("Electric Vehicle Consumption")
+            << "Electric Vehicle Consumption" << int(ElectricVehicleConsumptionCategory);
         QTest::newRow("Binary Data") << "Binary Data" << int(BinaryDataCategory);
         QTest::newRow("a description is not a name") << "Binary Data Size" << int(InvalidCategory);
         QTest::newRow("Permeability") << "Permeability" << int(PermeabilityCategory);
@@ -90,7 +95,12 @@ private slots:
         QTest::newRow("pounds: mass, not money")
             << "pounds" << int(Pound) << int(CurrencyCategory) << int(Gbp);
         QTest::newRow("µm²: Area, not Permeability")
-            << "µm²" << int(SquareMicrometer) << int(PermeabilityCategory) << int(InvalidUnit);
+            << "µm²" << int(SquareMicrometer) << int(PermeabilityCategory)
+            << int(PermeabilitySquareMicrometer);
+        QTest::newRow("C: Celsius, not the coulomb")
+            << "C" << int(Celsius) << int(ElectricChargeCategory) << int(Coulomb);
+        QTest::newRow("mil: thou, not the NATO mil")
+            << "mil" << int(Thou) << int(AngleCategory) << int(NatoMil);
     }
 
     void sharedNames()
@@ -142,7 +152,9 @@ private slots:
         QTest::addColumn<int>("category");
         for (CategoryId id : {FuelEfficiencyCategory, DensityCategory, FrequencyCategory,
                               PowerCategory, BinaryDataCategory, VoltageCategory,
-                              ElectricalCurrentCategory, ResistanceCategory,
+                              ElectricalCurrentCategory, ResistanceCategory, DataRateCategory,
+                              TorqueCategory, VolumetricFlowCategory,
+                              ElectricVehicleConsumptionCategory,
                               ThermalConductivityCategory, ThermalFluxDensityCategory,
                               ThermalGenerationCategory})
             QTest::newRow(qPrintable(Converter().category(id).name())) << int(id);

@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -273,10 +274,34 @@ QByteArray withFormatFlags(const QString &path)
     return out;
 }
 
+QString entryKey(const QString &context, const QString &id)
+{
+    return context.isEmpty() ? id : context + QLatin1Char('\t') + id;
+}
+
+// The entries that may wait for their translation: one a line, the context
+// and a tab before the msgid where there is a context; lines starting with
+// "#" are comments. The list is made when new messages reach the
+// catalogues, for the translators to empty.
+QSet<QString> readPending(const QString &path)
+{
+    QSet<QString> keys;
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return keys;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (!line.isEmpty() && !line.startsWith('#'))
+            keys.insert(QString::fromUtf8(line));
+    }
+    return keys;
+}
+
 // The catalogue as gettext finds it: complete against the template (msgmerge
-// marks a translation fuzzy when its placeholders do not fit), and sound for
-// msgfmt --check with the template's format flags.
-QStringList compileProblems(const QString &path)
+// marks a translation fuzzy when its placeholders do not fit) but for the
+// entries listed as pending, and sound for msgfmt --check with the
+// template's format flags. A pending entry that is translated or that the
+// template lost is a problem too, so the list only shrinks.
+QStringList compileProblems(const QString &path, const QString &pendingPath = QString())
 {
     QTemporaryDir scratch;
     QStringList problems;
@@ -288,11 +313,26 @@ QStringList compileProblems(const QString &path)
     const Tool statistics = run(QStringLiteral(TAVRIM_MSGFMT),
                                 {QStringLiteral("--statistics"), QStringLiteral("-o"),
                                  QStringLiteral("/dev/null"), merged});
-    if (merge.code != 0 || statistics.code != 0)
+    if (merge.code != 0 || statistics.code != 0) {
         problems.append(merge.output + statistics.output);
-    else if (statistics.output.contains(QLatin1String("fuzzy"))
-             || statistics.output.contains(QLatin1String("untranslated")))
-        problems.append(QStringLiteral("incomplete: ") + statistics.output.trimmed());
+    } else {
+        const QSet<QString> pending = readPending(pendingPath);
+        QSet<QString> untranslated;
+        QSet<QString> translated;
+        for (const Entry &e : readCatalogue(merged)) {
+            const bool empty = std::all_of(e.translations.cbegin(), e.translations.cend(),
+                                           [](const QString &t) { return t.isEmpty(); });
+            (empty ? untranslated : translated).insert(entryKey(e.context, e.id));
+        }
+        if (statistics.output.contains(QLatin1String("fuzzy")) || !(untranslated - pending).isEmpty())
+            problems.append(QStringLiteral("incomplete: ") + statistics.output.trimmed());
+        for (const QString &key : pending) {
+            if (translated.contains(key))
+                problems.append(QStringLiteral("pending but translated: ") + key);
+            else if (!untranslated.contains(key))
+                problems.append(QStringLiteral("pending but not in the template: ") + key);
+        }
+    }
 
     QFile flagged(scratch.filePath(QStringLiteral("flagged.po")));
     if (!flagged.open(QIODevice::WriteOnly) || flagged.write(withFormatFlags(path)) < 0)
@@ -516,23 +556,34 @@ private slots:
     void compiles_data()
     {
         QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("pending");
         QTest::addColumn<QString>("expected"); // a problem it must report; empty: none
 
         for (const QString &language : shippedLanguages())
             QTest::newRow(qPrintable(language))
-                << poDir + QLatin1Char('/') + language + QLatin1String(".po") << QString();
+                << poDir + QLatin1Char('/') + language + QLatin1String(".po")
+                << poDir + QLatin1Char('/') + language + QLatin1String(".pending") << QString();
         QTest::newRow("fixture: a form without its %1")
-            << fixtureDir + QLatin1String("/missing-placeholder.po")
+            << fixtureDir + QLatin1String("/missing-placeholder.po") << QString()
             << "for argument 1 doesn't exist in 'msgstr'"; // msgfmt's own words
         QTest::newRow("fixture: incomplete")
-            << fixtureDir + QLatin1String("/missing-placeholder.po") << "incomplete: ";
+            << fixtureDir + QLatin1String("/missing-placeholder.po") << QString() << "incomplete: ";
+        QTest::newRow("fixture: a pending entry that is translated")
+            << fixtureDir + QLatin1String("/missing-placeholder.po")
+            << fixtureDir + QLatin1String("/translated.pending")
+            << "pending but translated: amount in units (real)\t%1 miles";
+        QTest::newRow("fixture: a pending entry that the template lost")
+            << fixtureDir + QLatin1String("/missing-placeholder.po")
+            << fixtureDir + QLatin1String("/translated.pending")
+            << "pending but not in the template: %1 furlongs per fortnight";
     }
 
     void compiles()
     {
         QFETCH(QString, path);
+        QFETCH(QString, pending);
         QFETCH(QString, expected);
-        const QStringList problems = compileProblems(path);
+        const QStringList problems = compileProblems(path, pending);
         if (expected.isEmpty())
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         else

@@ -274,10 +274,10 @@ private slots:
             << "unknown unit \"MM\"; did you mean \"Mm\" (megameters, Length) or \"mm\" (millimeters, Length)?\n";
         QTest::newRow("blanks around a unit") << QStringList{"3", " km ", "m"} << 1
                                               << "did you mean \"km\" (kilometers, Length)?";
-        QTest::newRow("unknown unit") << QStringList{"3", "furlong"} << 1
-                                      << "unknown unit \"furlong\"\n";
-        QTest::newRow("unknown target") << QStringList{"3", "km", "furlong"} << 1
-                                        << "unknown unit \"furlong\" (converting from \"km\", a unit of Length)";
+        QTest::newRow("unknown unit") << QStringList{"3", "parsnip"} << 1
+                                      << "unknown unit \"parsnip\"\n";
+        QTest::newRow("unknown target") << QStringList{"3", "km", "parsnip"} << 1
+                                        << "unknown unit \"parsnip\" (converting from \"km\", a unit of Length)";
         QTest::newRow("malformed number") << QStringList{"twelve", "km"} << 2
                                           << "\"twelve\" is not a number";
         QTest::newRow("number out of range") << QStringList{"1e999", "km"} << 2
@@ -347,18 +347,18 @@ private slots:
         QTest::newRow("-1 K") << QStringList{"-1", "K", "°C"} << 1 << "below absolute zero (0 K)";
 
         // Suggestions: letter case, British spellings, abbreviations.
-        QTest::newRow("mL") << QStringList{"3", "mL"} << 1
-                            << "unknown unit \"mL\"; did you mean \"ml\" (milliliters, Volume) or "
-                               "\"Ml\" (megaliters, Volume)?\n";
-        QTest::newRow("metre") << QStringList{"1", "metre"} << 1
-                               << "unknown unit \"metre\"; did you mean \"meter\" (meters, Length)?\n";
-        QTest::newRow("kilometres") << QStringList{"1", "kilometres", "m"} << 1
-                                    << "did you mean \"kilometers\" (kilometers, Length)?";
-        QTest::newRow("litre") << QStringList{"1", "litre"} << 1 << "did you mean \"liter\" (liters, Volume)";
+        QTest::newRow("MG") << QStringList{"3", "MG"} << 1
+                            << "unknown unit \"MG\"; did you mean \"Mg\" (megagrams, Mass) or "
+                               "\"mg\" (milligrams, Mass)?\n";
+        QTest::newRow("gramme") << QStringList{"1", "gramme"} << 1
+                                << "unknown unit \"gramme\"; did you mean \"gram\" (grams, Mass)";
+        QTest::newRow("kilometrs") << QStringList{"1", "kilometrs", "m"} << 1
+                                   << "did you mean \"kilometre\" (kilometers, Length)";
+        QTest::newRow("grammes") << QStringList{"1", "grammes"} << 1 << "did you mean \"grams\" (grams, Mass)";
         QTest::newRow("sec") << QStringList{"1", "sec"} << 1 << "did you mean \"s\" (seconds, Time)";
         QTest::newRow("hr") << QStringList{"1", "hr"} << 1 << "did you mean \"h\" (hours, Time)";
-        QTest::newRow("ha: the hectare first") << QStringList{"1", "ha"} << 1
-                                               << "did you mean \"hectare\" (square hectometers, Area) or \"hA\"";
+        QTest::newRow("HA: the hectare first") << QStringList{"1", "HA"} << 1
+                                               << "did you mean \"hectare\" (square hectometers, Area), \"hA\"";
         QTest::newRow("a misspelling") << QStringList{"1", "kilomter"} << 1
                                        << "did you mean \"kilometer\" (kilometers, Length)";
         QTest::newRow("a misspelled target") << QStringList{"1", "km", "mlie"} << 1
@@ -397,7 +397,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("firstSuggestion");
 
-        QTest::newRow("unknown unit") << QStringList{"--json", "3", "mL"} << 1 << "ml";
+        QTest::newRow("unknown unit") << QStringList{"--json", "3", "MG"} << 1 << "Mg";
         QTest::newRow("infinite result") << QStringList{"--json", "1e308", "km", "mm"} << 1 << "";
         QTest::newRow("zero mpg") << QStringList{"--json", "0 mpg", "l/100 km"} << 1 << "";
         QTest::newRow("below absolute zero") << QStringList{"-300 °C", "K", "--json"} << 1 << "";
@@ -429,9 +429,9 @@ private slots:
         const QJsonArray suggestions = error.value(QLatin1String("suggestions")).toArray();
         QCOMPARE(suggestions.first().toObject().value(QLatin1String("name")).toString(), firstSuggestion);
         if (!firstSuggestion.isEmpty()) {
-            QCOMPARE(suggestions.first().toObject().value(QLatin1String("categoryId")).toInt(), 2);
+            QCOMPARE(suggestions.first().toObject().value(QLatin1String("categoryId")).toInt(), 5);
             QCOMPARE(suggestions.first().toObject().value(QLatin1String("category")).toString(),
-                     QStringLiteral("Volume"));
+                     QStringLiteral("Mass"));
         }
     }
 
@@ -505,7 +505,7 @@ private slots:
         const QByteArray input = "12 km mi\n"
                                  "\n"
                                  "# a comment\n"
-                                 "3 mL\r\n"
+                                 "3 MG\r\n"
                                  "10 newtons lbf\n"
                                  "1,5 m cm\n"
                                  "  2 nautical miles km  \n"
@@ -515,8 +515,8 @@ private slots:
             const Run run = tavrim(arguments, input);
             QCOMPARE(run.code, 2);
             QCOMPARE(run.out, QStringLiteral("7.45645 miles\n"
-                                             "error: unknown unit \"mL\"; did you mean \"ml\" (milliliters, "
-                                             "Volume) or \"Ml\" (megaliters, Volume)?\n"
+                                             "error: unknown unit \"MG\"; did you mean \"Mg\" (megagrams, "
+                                             "Mass) or \"mg\" (milligrams, Mass)?\n"
                                              "2.24809 pound-force\n"
                                              "error: \"1,5\" is not a number: use a dot as the decimal separator\n"
                                              "3.704 kilometers\n"
@@ -524,14 +524,14 @@ private slots:
                                              "3.81 centimeters\n"));
             const QStringList errors = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             QCOMPARE(errors.size(), 3);
-            QVERIFY(errors.at(0).startsWith(QLatin1String("tavrim: line 4: unknown unit \"mL\"")));
+            QVERIFY(errors.at(0).startsWith(QLatin1String("tavrim: line 4: unknown unit \"MG\"")));
             QVERIFY(errors.at(1).startsWith(QLatin1String("tavrim: line 6: \"1,5\"")));
             QVERIFY(errors.at(2).startsWith(QLatin1String("tavrim: line 8: converting 1e308")));
         }
 
         // The status is the worst line's.
         QCOMPARE(tavrim({QStringLiteral("-")}, "1 km m\n2 km m\n").code, 0);
-        QCOMPARE(tavrim({QStringLiteral("-")}, "1 km m\n2 furlong m\n").code, 1);
+        QCOMPARE(tavrim({QStringLiteral("-")}, "1 km m\n2 parsnip m\n").code, 1);
         QCOMPARE(tavrim({QStringLiteral("-")}, "").code, 0);
         QCOMPARE(tavrim({QStringLiteral("-s"), QStringLiteral("-")}, "1 km m\n").out, QStringLiteral("1000 m\n"));
 
@@ -543,7 +543,7 @@ private slots:
     void jsonBatch()
     {
         const Run run = tavrim({QStringLiteral("--json"), QStringLiteral("-")},
-                               "12 km mi\n3 mL\n\n500 ms\n-300 °C K\n");
+                               "12 km mi\n3 MG\n\n500 ms\n-300 °C K\n");
         QCOMPARE(run.code, 1);
         const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
@@ -556,7 +556,7 @@ private slots:
         QCOMPARE(objects.at(0).value(QLatin1String("text")).toString(), QStringLiteral("7.45645 miles"));
         QCOMPARE(objects.at(1).value(QLatin1String("line")).toInt(), 2);
         QCOMPARE(objects.at(1).value(QLatin1String("status")).toInt(), 1);
-        QCOMPARE(objects.at(1).value(QLatin1String("input")).toString(), QStringLiteral("3 mL"));
+        QCOMPARE(objects.at(1).value(QLatin1String("input")).toString(), QStringLiteral("3 MG"));
         QCOMPARE(objects.at(2).value(QLatin1String("line")).toInt(), 4);
         QCOMPARE(objects.at(2).value(QLatin1String("number")).toDouble(), 500.0);
         QCOMPARE(objects.at(3).value(QLatin1String("line")).toInt(), 5);
@@ -605,7 +605,7 @@ private slots:
     {
         const Run run = tavrim({QStringLiteral("--list")});
         QCOMPARE(run.code, 0);
-        QVERIFY2(run.out.contains(QRegularExpression(QStringLiteral("^ 0  Length +31 units$"),
+        QVERIFY2(run.out.contains(QRegularExpression(QStringLiteral("^ 0  Length +39 units$"),
                                                      QRegularExpression::MultilineOption)),
                  qPrintable(run.out));
         QVERIFY2(run.out.contains(QRegularExpression(QStringLiteral("^ 8  Currency +52 units$"),
@@ -619,7 +619,7 @@ private slots:
         QVERIFY(!categories.isEmpty());
         QCOMPARE(categories.at(0).toObject().value(QLatin1String("name")).toString(),
                  QStringLiteral("Length"));
-        QCOMPARE(categories.at(0).toObject().value(QLatin1String("units")).toInt(), 31);
+        QCOMPARE(categories.at(0).toObject().value(QLatin1String("units")).toInt(), 39);
     }
 
     void listUnits()
@@ -628,9 +628,9 @@ private slots:
                                         QStringLiteral("length"), QStringLiteral("LENGTH")}) {
             const Run run = tavrim({QStringLiteral("--list"), category});
             QCOMPARE(run.code, 0);
-            QVERIFY(run.out.startsWith(QLatin1String("Length (0): 31 units\n")));
+            QVERIFY(run.out.startsWith(QLatin1String("Length (0): 39 units\n")));
             QVERIFY2(run.out.contains(QRegularExpression(
-                         QStringLiteral("^\\* m +meters +m, meter, meters$"),
+                         QStringLiteral("^\\* m +meters +m, meter, meters, metre, metres$"),
                          QRegularExpression::MultilineOption)),
                      qPrintable(run.out));
             QVERIFY(run.out.contains(QRegularExpression(QStringLiteral("^\\+ km "),
@@ -646,7 +646,7 @@ private slots:
         QCOMPARE(length.value(QLatin1String("default")).toString(), QStringLiteral("m"));
         QCOMPARE(length.value(QLatin1String("id")).toInt(), 0);
         const QJsonArray units = length.value(QLatin1String("units")).toArray();
-        QCOMPARE(units.size(), 31);
+        QCOMPARE(units.size(), 39);
         const QJsonObject inch = units.at(22).toObject();
         QCOMPARE(inch.value(QLatin1String("symbol")).toString(), QStringLiteral("in"));
         QCOMPARE(inch.value(QLatin1String("common")).toBool(), true);
@@ -804,12 +804,12 @@ private slots:
     void translatedTexts()
     {
         const QStringList xx{QStringLiteral("LANGUAGE=xx")};
-        const Run error = tavrim({QStringLiteral("3"), QStringLiteral("furlong")}, QByteArray(), xx);
+        const Run error = tavrim({QStringLiteral("3"), QStringLiteral("parsnip")}, QByteArray(), xx);
         QCOMPARE(error.code, 1);
-        QCOMPARE(error.err, QStringLiteral("tavrim xx: xx-unit \"furlong\" xx-unknown\n"));
-        // 31 units: the pseudo-language's third form; 22 its second.
+        QCOMPARE(error.err, QStringLiteral("tavrim xx: xx-unit \"parsnip\" xx-unknown\n"));
+        // 39 units: the pseudo-language's third form; 22 its second.
         const Run list = tavrim({QStringLiteral("--list")}, QByteArray(), xx);
-        QVERIFY2(list.out.contains(QRegularExpression(QStringLiteral("^ 0  \\S+ +31 xx-many$"),
+        QVERIFY2(list.out.contains(QRegularExpression(QStringLiteral("^ 0  \\S+ +39 xx-many$"),
                                                       QRegularExpression::MultilineOption)),
                  qPrintable(list.out));
     }

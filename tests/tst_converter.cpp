@@ -25,7 +25,7 @@ private slots:
             thread.join();
         for (const auto &converter : converters) {
             QVERIFY(converter == converters.front());
-            QCOMPARE(converter.category(LengthCategory).units().size(), 31);
+            QCOMPARE(converter.category(LengthCategory).units().size(), 39);
         }
     }
 
@@ -94,7 +94,7 @@ private slots:
         QTest::newRow("nm: length, energy") << "nm" << QList<int>{Nanometer, PhotonWavelength};
         QTest::newRow("pound: mass, currency") << "pound" << QList<int>{Pound, Gbp};
         QTest::newRow("second: time, angle") << "second" << QList<int>{Second, ArcSecond};
-        QTest::newRow("unknown") << "furlong" << QList<int>{};
+        QTest::newRow("unknown") << "furlongs per fortnight" << QList<int>{};
         QTest::newRow("case matters") << "MM" << QList<int>{};
         QTest::newRow("empty") << "" << QList<int>{};
     }
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(converter.convert(km, Mile).unit().id(), Mile);
         QCOMPARE(converter.convert(km, converter.unit(Mile)).unit().id(), Mile);
         QCOMPARE(converter.convert(km, QString()).unit().id(), Meter);
-        QVERIFY(converter.convert(km, QStringLiteral("furlong")).isNull());
+        QVERIFY(converter.convert(km, QStringLiteral("furlongs per fortnight")).isNull());
         QVERIFY(converter.convert(km, InvalidUnit).isNull());
         QVERIFY(converter.convert(km, Unit()).isNull());
     }

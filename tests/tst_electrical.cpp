@@ -97,6 +97,21 @@ private slots:
         });
     }
 
+    void chargeCatalogue()
+    {
+        // In registration order; multipliers are coulombs. The ampere-hour is 3600 C.
+        verifyCategory(ElectricChargeCategory, {
+        {Kilocoulomb, "kC", 1000.0, Plain, "kilocoulombs", "kilocoulomb;kilocoulombs;kC", "%1 kilocoulombs", "%1 kilocoulomb", "%1 kilocoulombs"},
+        {Coulomb, "C", 1.0, Default, "coulombs", "coulomb;coulombs;C", "%1 coulombs", "%1 coulomb", "%1 coulombs"},
+        {Millicoulomb, "mC", 0.001, Plain, "millicoulombs", "millicoulomb;millicoulombs;mC", "%1 millicoulombs", "%1 millicoulomb", "%1 millicoulombs"},
+        {Microcoulomb, "µC", 1e-06, Plain, "microcoulombs", "microcoulomb;microcoulombs;µC;uC", "%1 microcoulombs", "%1 microcoulomb", "%1 microcoulombs"},
+        {Nanocoulomb, "nC", 1e-09, Plain, "nanocoulombs", "nanocoulomb;nanocoulombs;nC", "%1 nanocoulombs", "%1 nanocoulomb", "%1 nanocoulombs"},
+        {KiloampereHour, "kAh", 3600000.0, Plain, "kiloampere-hours", "kiloampere-hour;kiloampere-hours;kAh;kA·h;kA h;kiloampere hour;kiloampere hours", "%1 kiloampere-hours", "%1 kiloampere-hour", "%1 kiloampere-hours"},
+        {AmpereHour, "Ah", 3600.0, Common, "ampere-hours", "ampere-hour;ampere-hours;Ah;A·h;A h;ampere hour;ampere hours", "%1 ampere-hours", "%1 ampere-hour", "%1 ampere-hours"},
+        {MilliampereHour, "mAh", 3.6, Common, "milliampere-hours", "milliampere-hour;milliampere-hours;mAh;mA·h;mA h;milliampere hour;milliampere hours", "%1 milliampere-hours", "%1 milliampere-hour", "%1 milliampere-hours"},
+        });
+    }
+
     void categories_data()
     {
         QTest::addColumn<int>("id");
@@ -104,9 +119,10 @@ private slots:
         QTest::addColumn<int>("defaultUnit");
 
         QTest::newRow("voltage") << int(VoltageCategory) << "Voltage" << int(Volt);
-        QTest::newRow("current (one word)")
-            << int(ElectricalCurrentCategory) << "ElectricalCurrent" << int(Ampere);
+        QTest::newRow("current") << int(ElectricalCurrentCategory) << "Electrical Current"
+                                 << int(Ampere);
         QTest::newRow("resistance") << int(ResistanceCategory) << "Resistance" << int(Ohm);
+        QTest::newRow("charge") << int(ElectricChargeCategory) << "Electric Charge" << int(Coulomb);
     }
 
     void categories()
@@ -120,6 +136,26 @@ private slots:
         QCOMPARE(category.description(), name);
         QCOMPARE(int(category.defaultUnit().id()), defaultUnit);
         QCOMPARE(converter.category(name), category);
+    }
+
+    void formerCategoryName()
+    {
+        // Its name was written as one word before; callers may have kept it.
+        QCOMPARE(int(Converter().category(QStringLiteral("ElectricalCurrent")).id()),
+                 int(ElectricalCurrentCategory));
+    }
+
+    // "C" is the degree Celsius for the converter, the coulomb in its own
+    // category; the pair decides.
+    void coulombOrCelsius()
+    {
+        const Converter converter;
+        QCOMPARE(int(converter.unit(QStringLiteral("C")).id()), int(Celsius));
+        QCOMPARE(int(converter.category(ElectricChargeCategory).unit(QStringLiteral("C")).id()),
+                 int(Coulomb));
+        const Value charge(3000, converter.unit(MilliampereHour));
+        QCOMPARE(charge.convertTo(QStringLiteral("C")).number(), 10800.0);
+        QCOMPARE(int(charge.convertTo(QStringLiteral("C")).unit().id()), int(Coulomb));
     }
 
     void conversions_data()
@@ -203,6 +239,7 @@ private slots:
         QTest::newRow("current") << int(ElectricalCurrentCategory);
         QTest::newRow("resistance") << int(ResistanceCategory);
     }
+
 
     void keysAreOwn()
     {

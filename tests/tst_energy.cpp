@@ -53,13 +53,26 @@ private slots:
         {Yoctojoule, "yJ", 1e-24, Plain, "yoctojoules", "yoctojoule;yoctojoules;yJ", "%1 yoctojoules", "%1 yoctojoule", "%1 yoctojoules"},
         {GuidelineDailyAmount, "GDA", 8373600, Common, "guideline daily amount", "guideline daily amount;guideline daily amount;GDA", "%1 guideline daily amount", "%1 guideline daily amount", "%1 guideline daily amount"},
         {Electronvolt, "eV", 1.602176634e-19, Plain, "electronvolts", "electronvolt;electronvolts;eV", "%1 electronvolts", "%1 electronvolt", "%1 electronvolts"},
-        {JoulePerMole, "J/mol", 1 / 6.02214076e23, Plain, "joule per mole", "joule per mole;joulepermole;joulemol;jmol;j/mol", "%1 joules per mole", "%1 joule per mole", "%1 joules per mole"},
-        {KilojoulePerMole, "kJ/mol", 1e3 / 6.02214076e23, Plain, "kilojoule per mole", "kilojoule per mole;kilojoulepermole;kilojoule per mole;kilojoulemol;kjmol;kj/mol", "%1 kilojoules per mole", "%1 kilojoule per mole", "%1 kilojoules per mole"},
+        {JoulePerMole, "J/mol", 1 / 6.02214076e23, Plain, "joule per mole", "joule per mole;joulepermole;joulemol;jmol;j/mol;J/mol", "%1 joules per mole", "%1 joule per mole", "%1 joules per mole"},
+        {KilojoulePerMole, "kJ/mol", 1e3 / 6.02214076e23, Plain, "kilojoule per mole", "kilojoule per mole;kilojoulepermole;kilojoule per mole;kilojoulemol;kjmol;kj/mol;kJ/mol", "%1 kilojoules per mole", "%1 kilojoule per mole", "%1 kilojoules per mole"},
         {Rydberg, "Ry", 2.1798723611035e-18, Plain, "rydbergs", "rydberg;rydbergs;Ry", "%1 rydbergs", "%1 rydberg", "%1 rydbergs"},
-        {Kilocalorie, "kcal", 4186.8, Common, "kilocalories", "kilocalorie;kilocalories;kcal", "%1 kilocalories", "%1 kilocalorie", "%1 kilocalories"},
+        {Kilocalorie, "kcal", 4186.8, Common, "kilocalories", "kilocalorie;kilocalories;kcal;Cal;food calorie;food calories", "%1 kilocalories", "%1 kilocalorie", "%1 kilocalories"},
         {BritishThermalUnit, "BTU", 1055.05585262, Common, "British Thermal Unit", "Btu;BTU;Btus;BTUs", "%1 BTU", "%1 BTU", "%1 BTU"},
         {Erg, "Erg", 1e-7, Common, "ergs", "Erg;erg;Ergs;ergs", "%1 ergs", "%1 erg", "%1 erg"},
         {PhotonWavelength, "nm", 1, Plain, "photon wavelength in nanometers", "nm;photon wavelength", "%1 nanometers", "%1 nanometer", "%1 nanometers", false},
+        {WattHour, "Wh", 3600.0, Plain, "watt-hours", "watt-hour;watt-hours;Wh;W h;W·h;watt hour;watt hours", "%1 watt-hours", "%1 watt-hour", "%1 watt-hours"},
+        {KilowattHour, "kWh", 3600000.0, Common, "kilowatt-hours", "kilowatt-hour;kilowatt-hours;kWh;kW h;kW·h;kilowatt hour;kilowatt hours", "%1 kilowatt-hours", "%1 kilowatt-hour", "%1 kilowatt-hours"},
+        {MegawattHour, "MWh", 3600000000.0, Plain, "megawatt-hours", "megawatt-hour;megawatt-hours;MWh;MW h;MW·h;megawatt hour;megawatt hours", "%1 megawatt-hours", "%1 megawatt-hour", "%1 megawatt-hours"},
+        {GigawattHour, "GWh", 3600000000000.0, Plain, "gigawatt-hours", "gigawatt-hour;gigawatt-hours;GWh;GW h;GW·h;gigawatt hour;gigawatt hours", "%1 gigawatt-hours", "%1 gigawatt-hour", "%1 gigawatt-hours"},
+        {TerawattHour, "TWh", 3600000000000000.0, Plain, "terawatt-hours", "terawatt-hour;terawatt-hours;TWh;TW h;TW·h;terawatt hour;terawatt hours", "%1 terawatt-hours", "%1 terawatt-hour", "%1 terawatt-hours"},
+        {Calorie, "cal", 4.1868, Plain, "calories", "calorie;calories;cal", "%1 calories", "%1 calorie", "%1 calories"},
+        {UsTherm, "thm", 105480400.0, Plain, "therms (U.S.)", "therm (U.S.);therms (U.S.);thm;therm;therms;US therm;US therms", "%1 therms (U.S.)", "%1 therm (U.S.)", "%1 therms (U.S.)"},
+        {EcTherm, "EC therm", 105505585.262, Plain, "therms (EC)", "therm (EC);therms (EC);EC therm;EC therms", "%1 therms (EC)", "%1 therm (EC)", "%1 therms (EC)"},
+        {TonOfTnt, "tTNT", 4184000000.0, Plain, "tons of TNT", "ton of TNT;tons of TNT;tTNT;tonne of TNT;tonnes of TNT", "%1 tons of TNT", "%1 ton of TNT", "%1 tons of TNT"},
+        {KilotonOfTnt, "ktTNT", 4184000000000.0, Plain, "kilotons of TNT", "kiloton of TNT;kilotons of TNT;ktTNT", "%1 kilotons of TNT", "%1 kiloton of TNT", "%1 kilotons of TNT"},
+        {MegatonOfTnt, "MtTNT", 4184000000000000.0, Plain, "megatons of TNT", "megaton of TNT;megatons of TNT;MtTNT", "%1 megatons of TNT", "%1 megaton of TNT", "%1 megatons of TNT"},
+        {TonneOfOilEquivalent, "toe", 41868000000.0, Plain, "tonnes of oil equivalent", "tonne of oil equivalent;tonnes of oil equivalent;toe", "%1 tonnes of oil equivalent", "%1 tonne of oil equivalent", "%1 tonnes of oil equivalent"},
+        {FootPoundForce, "ft·lbf", 1.3558179483314003, Plain, "foot-pounds", "foot-pound;foot-pounds;ft·lbf;ft-lbf;ft-lb;ft lbf;foot-pound-force;foot-pounds-force", "%1 foot-pounds", "%1 foot-pound", "%1 foot-pounds"},
         });
     }
 
@@ -69,9 +82,10 @@ private slots:
         QCOMPARE(energy.name(), QStringLiteral("Energy"));
         QCOMPARE(energy.description(), QStringLiteral("Energy"));
         QCOMPARE(energy.defaultUnit().id(), Joule);
-        QCOMPARE(energy.units().size(), 30);
-        QCOMPARE(energy.units().last().id(), PhotonWavelength);
-        QCOMPARE(energy.mostCommonUnits().size(), 6);
+        QCOMPARE(energy.units().size(), 43);
+        QCOMPARE(energy.units().at(29).id(), PhotonWavelength);
+        QCOMPARE(energy.units().last().id(), FootPoundForce);
+        QCOMPARE(energy.mostCommonUnits().size(), 7);
         QCOMPARE(energy.mostCommonUnits().first().id(), Kilojoule);
     }
 
@@ -154,9 +168,17 @@ private slots:
 
         QTest::newRow("nm") << "nm" << int(PhotonWavelength);
         QTest::newRow("photon wavelength") << "photon wavelength" << int(PhotonWavelength);
-        // The symbols of the per-mole units are no keys; their lower-case forms are.
-        QTest::newRow("J/mol") << "J/mol" << int(InvalidUnit);
-        QTest::newRow("kJ/mol") << "kJ/mol" << int(InvalidUnit);
+        // The symbols of the per-mole units are keys, after their lower-case forms.
+        QTest::newRow("J/mol") << "J/mol" << int(JoulePerMole);
+        QTest::newRow("kJ/mol") << "kJ/mol" << int(KilojoulePerMole);
+        QTest::newRow("j/mol") << "j/mol" << int(JoulePerMole);
+        QTest::newRow("kWh") << "kWh" << int(KilowattHour);
+        QTest::newRow("kW·h") << "kW·h" << int(KilowattHour);
+        QTest::newRow("kilowatt hours") << "kilowatt hours" << int(KilowattHour);
+        QTest::newRow("Cal is the kilocalorie") << "Cal" << int(Kilocalorie);
+        QTest::newRow("cal is the calorie") << "cal" << int(Calorie);
+        QTest::newRow("therm is the U.S. one") << "therm" << int(UsTherm);
+        QTest::newRow("ft-lb") << "ft-lb" << int(FootPoundForce);
         QTest::newRow("j/mol") << "j/mol" << int(JoulePerMole);
         QTest::newRow("jmol") << "jmol" << int(JoulePerMole);
         QTest::newRow("kj/mol") << "kj/mol" << int(KilojoulePerMole);

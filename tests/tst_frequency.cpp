@@ -16,28 +16,28 @@ private slots:
     {
         // In registration order; multipliers are hertz.
         verifyCategory(FrequencyCategory, {
-        {Yottahertz, "YHz", 1e24, Plain, "yottahertzs", "yottahertz;yottahertzs;YHz", "%1 yottahertzs", "%1 yottahertz", "%1 yottahertzs"},
-        {Zettahertz, "ZHz", 1e21, Plain, "zettahertzs", "zettahertz;zettahertzs;ZHz", "%1 zettahertzs", "%1 zettahertz", "%1 zettahertzs"},
-        {Exahertz, "EHz", 1e18, Plain, "exahertzs", "exahertz;exahertzs;EHz", "%1 exahertzs", "%1 exahertz", "%1 exahertzs"},
-        {Petahertz, "PHz", 1e15, Plain, "petahertzs", "petahertz;petahertzs;PHz", "%1 petahertzs", "%1 petahertz", "%1 petahertzs"},
-        {Terahertz, "THz", 1e12, Plain, "terahertzs", "terahertz;terahertzs;THz", "%1 terahertzs", "%1 terahertz", "%1 terahertzs"},
-        {Gigahertz, "GHz", 1e9, Common, "gigahertzs", "gigahertz;gigahertzs;GHz", "%1 gigahertzs", "%1 gigahertz", "%1 gigahertzs"},
-        {Megahertz, "MHz", 1e6, Common, "megahertzs", "megahertz;megahertzs;MHz", "%1 megahertzs", "%1 megahertz", "%1 megahertzs"},
-        {Kilohertz, "kHz", 1e3, Common, "kilohertzs", "kilohertz;kilohertzs;kHz", "%1 kilohertzs", "%1 kilohertz", "%1 kilohertzs"},
-        {Hectohertz, "hHz", 1e2, Plain, "hectohertzs", "hectohertz;hectohertzs;hHz", "%1 hectohertzs", "%1 hectohertz", "%1 hectohertzs"},
-        {Decahertz, "daHz", 1e1, Plain, "decahertzs", "decahertz;decahertzs;daHz", "%1 decahertzs", "%1 decahertz", "%1 decahertzs"},
-        {Hertz, "Hz", 1e0, Default, "hertzs", "hertz;hertzs;Hz", "%1 hertzs", "%1 hertz", "%1 hertzs"},
-        {Decihertz, "dHz", 1e-1, Plain, "decihertzs", "decihertz;decihertzs;dHz", "%1 decihertzs", "%1 decihertz", "%1 decihertzs"},
-        {Centihertz, "cHz", 1e-2, Plain, "centihertzs", "centihertz;centihertzs;cHz", "%1 centihertzs", "%1 centihertz", "%1 centihertzs"},
-        {Millihertz, "mHz", 1e-3, Plain, "millihertzs", "millihertz;millihertzs;mHz", "%1 millihertzs", "%1 millihertz", "%1 millihertzs"},
-        {Microhertz, "µHz", 1e-6, Plain, "microhertzs", "microhertz;microhertzs;µHz;uHz", "%1 microhertzs", "%1 microhertz", "%1 microhertzs"},
-        {Nanohertz, "nHz", 1e-9, Plain, "nanohertzs", "nanohertz;nanohertzs;nHz", "%1 nanohertzs", "%1 nanohertz", "%1 nanohertzs"},
-        {Picohertz, "pHz", 1e-12, Plain, "picohertzs", "picohertz;picohertzs;pHz", "%1 picohertzs", "%1 picohertz", "%1 picohertzs"},
-        {Femtohertz, "fHz", 1e-15, Plain, "femtohertzs", "femtohertz;femtohertzs;fHz", "%1 femtohertzs", "%1 femtohertz", "%1 femtohertzs"},
-        {Attohertz, "aHz", 1e-18, Plain, "attohertzs", "attohertz;attohertzs;aHz", "%1 attohertzs", "%1 attohertz", "%1 attohertzs"},
-        {Zeptohertz, "zHz", 1e-21, Plain, "zeptohertzs", "zeptohertz;zeptohertzs;zHz", "%1 zeptohertzs", "%1 zeptohertz", "%1 zeptohertzs"},
-        {Yoctohertz, "yHz", 1e-24, Plain, "yoctohertzs", "yoctohertz;yoctohertzs;yHz", "%1 yoctohertzs", "%1 yoctohertz", "%1 yoctohertzs"},
-        {RevolutionPerMinute, "RPM", 0.016666666666666666, Common, "revolutions per minute", "revolutions per minute;revolution per minute;RPM", "%1 revolutions per minute", "%1 revolution per minute", "%1 revolutions per minute"},
+        {Yottahertz, "YHz", 1e24, Plain, "yottahertz", "yottahertz;yottahertzs;YHz", "%1 yottahertz", "%1 yottahertz", "%1 yottahertz"},
+        {Zettahertz, "ZHz", 1e21, Plain, "zettahertz", "zettahertz;zettahertzs;ZHz", "%1 zettahertz", "%1 zettahertz", "%1 zettahertz"},
+        {Exahertz, "EHz", 1e18, Plain, "exahertz", "exahertz;exahertzs;EHz", "%1 exahertz", "%1 exahertz", "%1 exahertz"},
+        {Petahertz, "PHz", 1e15, Plain, "petahertz", "petahertz;petahertzs;PHz", "%1 petahertz", "%1 petahertz", "%1 petahertz"},
+        {Terahertz, "THz", 1e12, Plain, "terahertz", "terahertz;terahertzs;THz", "%1 terahertz", "%1 terahertz", "%1 terahertz"},
+        {Gigahertz, "GHz", 1e9, Common, "gigahertz", "gigahertz;gigahertzs;GHz", "%1 gigahertz", "%1 gigahertz", "%1 gigahertz"},
+        {Megahertz, "MHz", 1e6, Common, "megahertz", "megahertz;megahertzs;MHz", "%1 megahertz", "%1 megahertz", "%1 megahertz"},
+        {Kilohertz, "kHz", 1e3, Common, "kilohertz", "kilohertz;kilohertzs;kHz", "%1 kilohertz", "%1 kilohertz", "%1 kilohertz"},
+        {Hectohertz, "hHz", 1e2, Plain, "hectohertz", "hectohertz;hectohertzs;hHz", "%1 hectohertz", "%1 hectohertz", "%1 hectohertz"},
+        {Decahertz, "daHz", 1e1, Plain, "decahertz", "decahertz;decahertzs;daHz", "%1 decahertz", "%1 decahertz", "%1 decahertz"},
+        {Hertz, "Hz", 1e0, Default, "hertz", "hertz;hertzs;Hz", "%1 hertz", "%1 hertz", "%1 hertz"},
+        {Decihertz, "dHz", 1e-1, Plain, "decihertz", "decihertz;decihertzs;dHz", "%1 decihertz", "%1 decihertz", "%1 decihertz"},
+        {Centihertz, "cHz", 1e-2, Plain, "centihertz", "centihertz;centihertzs;cHz", "%1 centihertz", "%1 centihertz", "%1 centihertz"},
+        {Millihertz, "mHz", 1e-3, Plain, "millihertz", "millihertz;millihertzs;mHz", "%1 millihertz", "%1 millihertz", "%1 millihertz"},
+        {Microhertz, "µHz", 1e-6, Plain, "microhertz", "microhertz;microhertzs;µHz;uHz", "%1 microhertz", "%1 microhertz", "%1 microhertz"},
+        {Nanohertz, "nHz", 1e-9, Plain, "nanohertz", "nanohertz;nanohertzs;nHz", "%1 nanohertz", "%1 nanohertz", "%1 nanohertz"},
+        {Picohertz, "pHz", 1e-12, Plain, "picohertz", "picohertz;picohertzs;pHz", "%1 picohertz", "%1 picohertz", "%1 picohertz"},
+        {Femtohertz, "fHz", 1e-15, Plain, "femtohertz", "femtohertz;femtohertzs;fHz", "%1 femtohertz", "%1 femtohertz", "%1 femtohertz"},
+        {Attohertz, "aHz", 1e-18, Plain, "attohertz", "attohertz;attohertzs;aHz", "%1 attohertz", "%1 attohertz", "%1 attohertz"},
+        {Zeptohertz, "zHz", 1e-21, Plain, "zeptohertz", "zeptohertz;zeptohertzs;zHz", "%1 zeptohertz", "%1 zeptohertz", "%1 zeptohertz"},
+        {Yoctohertz, "yHz", 1e-24, Plain, "yoctohertz", "yoctohertz;yoctohertzs;yHz", "%1 yoctohertz", "%1 yoctohertz", "%1 yoctohertz"},
+        {RevolutionPerMinute, "RPM", 0.016666666666666666, Common, "revolutions per minute", "revolutions per minute;revolution per minute;RPM;rpm", "%1 revolutions per minute", "%1 revolution per minute", "%1 revolutions per minute"},
         });
     }
 
@@ -86,7 +86,8 @@ private slots:
         QTest::newRow("MHZ") << "MHZ" << int(InvalidUnit);
         QTest::newRow("hz") << "hz" << int(InvalidUnit);
         QTest::newRow("RPM") << "RPM" << int(RevolutionPerMinute);
-        QTest::newRow("rpm") << "rpm" << int(InvalidUnit);
+        QTest::newRow("rpm") << "rpm" << int(RevolutionPerMinute);
+        QTest::newRow("the former plural") << "kilohertzs" << int(Kilohertz);
         QTest::newRow("singular name") << "revolution per minute" << int(RevolutionPerMinute);
         QTest::newRow("micro sign") << "\u00b5Hz" << int(Microhertz);
         QTest::newRow("uHz") << "uHz" << int(Microhertz);

@@ -31,7 +31,7 @@ private slots:
         {Decigram, "dg", 1e-1, Plain, "decigrams", "decigram;decigrams;dg", "%1 decigrams", "%1 decigram", "%1 decigrams"},
         {Centigram, "cg", 1e-2, Plain, "centigrams", "centigram;centigrams;cg", "%1 centigrams", "%1 centigram", "%1 centigrams"},
         {Milligram, "mg", 1e-3, Common, "milligrams", "milligram;milligrams;mg", "%1 milligrams", "%1 milligram", "%1 milligrams"},
-        {Microgram, "µg", 1e-6, Plain, "micrograms", "microgram;micrograms;µg;ug", "%1 micrograms", "%1 microgram", "%1 micrograms"},
+        {Microgram, "µg", 1e-6, Plain, "micrograms", "microgram;micrograms;µg;ug;mcg", "%1 micrograms", "%1 microgram", "%1 micrograms"},
         {Nanogram, "ng", 1e-9, Plain, "nanograms", "nanogram;nanograms;ng", "%1 nanograms", "%1 nanogram", "%1 nanograms"},
         {Picogram, "pg", 1e-12, Plain, "picograms", "picogram;picograms;pg", "%1 picograms", "%1 picogram", "%1 picograms"},
         {Femtogram, "fg", 1e-15, Plain, "femtograms", "femtogram;femtograms;fg", "%1 femtograms", "%1 femtogram", "%1 femtograms"},
@@ -46,6 +46,12 @@ private slots:
         {MassNewton, "N", 1e3 / 9.80665, Plain, "newtons", "newton;newtons;N", "%1 newtons", "%1 newton", "%1 newtons"},
         {MassKilonewton, "kN", 1e6 / 9.80665, Plain, "kilonewton", "kilonewton;kilonewton;kN", "%1 kilonewton", "%1 kilonewton", "%1 kilonewton"},
         {Stone, "st", 6350.29318, Plain, "stone", "stone;st", "%1 stone", "%1 stone", "%1 stone"},
+        {ShortTon, "tn", 907184.74, Plain, "short tons", "short ton;short tons;tn;US ton;US tons", "%1 short tons", "%1 short ton", "%1 short tons"},
+        {LongTon, "long tn", 1016046.9088, Plain, "long tons", "long ton;long tons;long tn;imperial ton;imperial tons;UK ton;UK tons", "%1 long tons", "%1 long ton", "%1 long tons"},
+        {ShortHundredweight, "sh cwt", 45359.237, Plain, "short hundredweight", "short hundredweight;sh cwt;US hundredweight", "%1 short hundredweight", "%1 short hundredweight", "%1 short hundredweight"},
+        {LongHundredweight, "cwt", 50802.34544, Plain, "long hundredweight", "long hundredweight;cwt;imperial hundredweight", "%1 long hundredweight", "%1 long hundredweight", "%1 long hundredweight"},
+        {Grain, "gr", 0.06479891, Plain, "grains", "grain;grains;gr", "%1 grains", "%1 grain", "%1 grains"},
+        {Dalton, "Da", 1.6605390666e-24, Plain, "daltons", "dalton;daltons;Da;u;atomic mass unit;atomic mass units", "%1 daltons", "%1 dalton", "%1 daltons"},
         });
     }
 

@@ -18,7 +18,7 @@ private slots:
         verifyCategory(PermeabilityCategory, {
         {Darcy, "Darcy", 1, Default, "Darcy", "Darcy;Darcys;Dar;Darc", "%1 Darcy", "%1 Darcy", "%1 Darcys"},
         {MilliDarcy, "mDarcy", 0.001, Common, "Milli-Darcy", "Milli-Darcy;MilliDarcy;MilliDar;mDarcy;mDar;mDarc", "%1 Milli-Darcy", "%1 Milli-Darcy", "%1 Milli-Darcys"},
-        {PermeabilitySquareMicrometer, "µm²", 1.01325, Common, "squaremicrometers", "Permeability;Pµm²;PSquare µm;squaremicrometers;Pµm^2", "%1 micrometers²", "%1 micrometer²", "%1 micrometers²"},
+        {PermeabilitySquareMicrometer, "µm²", 1.01325, Common, "squaremicrometers", "Permeability;Pµm²;PSquare µm;squaremicrometers;Pµm^2;µm²", "%1 micrometers²", "%1 micrometer²", "%1 micrometers²"},
         });
     }
 
@@ -66,7 +66,7 @@ private slots:
         QTest::addColumn<int>("id");
 
         // The symbol "µm²" names the square micrometer of areas, not this unit.
-        QTest::newRow("µm² is no key here") << "µm²" << int(InvalidUnit);
+        QTest::newRow("µm²") << "µm²" << int(PermeabilitySquareMicrometer);
         QTest::newRow("Permeability") << "Permeability" << int(PermeabilitySquareMicrometer);
         QTest::newRow("Pµm²") << "Pµm²" << int(PermeabilitySquareMicrometer);
         QTest::newRow("PSquare µm") << "PSquare µm" << int(PermeabilitySquareMicrometer);
@@ -111,13 +111,17 @@ private slots:
         QCOMPARE(value.toSymbolString(), withSymbol);
     }
 
-    // No other category lists any of these names, so a converter-wide
-    // lookup finds each one here.
+    // No other category lists any of these names but the symbol µm², which
+    // the square micrometer of areas keeps for a converter-wide lookup, so
+    // such a lookup finds each of the others here.
     void keysAreOwn()
     {
         const Converter converter;
-        for (const QString &key : converter.category(PermeabilityCategory).allUnits())
-            QVERIFY2(converter.categoryForUnit(key).id() == PermeabilityCategory, qPrintable(key));
+        for (const QString &key : converter.category(PermeabilityCategory).allUnits()) {
+            const CategoryId expected =
+                key == QStringLiteral("µm²") ? AreaCategory : PermeabilityCategory;
+            QVERIFY2(converter.categoryForUnit(key).id() == expected, qPrintable(key));
+        }
     }
 };
 

@@ -57,6 +57,10 @@ private slots:
         {DecibelWatt, "dBW", 1, Plain, "decibel watts", "dBW;dB(W)", "%1 decibel watts", "%1 decibel watt", "%1 decibel watts", false},
         {DecibelMilliwatt, "dBm", 0.001, Common, "decibel milliwatts", "dBm;dBmW;dB(mW)", "%1 decibel milliwatts", "%1 decibel milliwatt", "%1 decibel milliwatts", false},
         {DecibelMicrowatt, "dBµW", 1e-6, Plain, "decibel microwatts", "dBuW;dBµW;dB(uW);dB(µW)", "%1 decibel microwatts", "%1 decibel microwatt", "%1 decibel microwatts", false},
+        {MechanicalHorsepower, "hp(I)", 745.6998715822702, Plain, "mechanical horsepower", "mechanical horsepower;hp(I);bhp;imperial horsepower", "%1 mechanical horsepower", "%1 mechanical horsepower", "%1 mechanical horsepower"},
+        {ElectricHorsepower, "hp(E)", 746.0, Plain, "electric horsepower", "electric horsepower;hp(E)", "%1 electric horsepower", "%1 electric horsepower", "%1 electric horsepower"},
+        {BtuPerHour, "Btu/h", 0.2930710701722222, Plain, "Btu per hour", "Btu per hour;Btus per hour;Btu/h;BTU/h;Btu/hr;BTU/hr", "%1 Btu per hour", "%1 Btu per hour", "%1 Btu per hour"},
+        {TonOfRefrigeration, "TR", 3516.8528420666667, Plain, "tons of refrigeration", "ton of refrigeration;tons of refrigeration;TR;RT", "%1 tons of refrigeration", "%1 ton of refrigeration", "%1 tons of refrigeration"},
         });
     }
 
@@ -66,7 +70,7 @@ private slots:
         QCOMPARE(power.name(), QStringLiteral("Power"));
         QCOMPARE(power.description(), QStringLiteral("Power"));
         QCOMPARE(power.defaultUnit().id(), Watt);
-        QCOMPARE(power.units().size(), 26);
+        QCOMPARE(power.units().size(), 30);
     }
 
     void decibels_data()

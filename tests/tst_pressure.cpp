@@ -43,9 +43,14 @@ private slots:
         {Torr, "Torr", 101325.0 / 760, Plain, "Torr", "Torr", "%1 torr", "%1 torr", "%1 torr"},
         {TechnicalAtmosphere, "at", 98066.5, Plain, "technical atmospheres", "technical atmosphere;technical atmospheres;at", "%1 technical atmospheres", "%1 technical atmosphere", "%1 technical atmospheres"},
         {Atmosphere, "atm", 101325, Common, "atmospheres", "atmosphere;atmospheres;atm", "%1 atmospheres", "%1 atmosphere", "%1 atmospheres"},
-        {PoundForcePerSquareInch, "psi", 4.4482216152605 / 0.00064516, Common, "pound-force per square inch", "pound-force per square inch;pound-force per square inches;psi", "%1 pound-force per square inches", "%1 pound-force per square inch", "%1 pound-force per square inch"},
+        {PoundForcePerSquareInch, "psi", 4.4482216152605 / 0.00064516, Common, "pound-force per square inch", "pound-force per square inch;pound-force per square inches;psi;pounds-force per square inch", "%1 pounds-force per square inch", "%1 pound-force per square inch", "%1 pounds-force per square inch"},
         {InchOfMercury, "inHg", 3386.388640341, Common, "inches of mercury", "inch of mercury;inches of mercury;inHg;in\"", "%1 inches of mercury", "%1 inches of mercury", "%1 inches of mercury"},
         {MillimeterOfMercury, "mmHg", 133.322387415, Plain, "millimeters of mercury", "millimeter of mercury;millimeters of mercury;mmHg", "%1 millimeters of mercury", "%1 millimeters of mercury", "%1 millimeters of mercury"},
+        {MillimeterOfWater, "mmH₂O", 9.80665, Plain, "millimeters of water", "millimeter of water;millimeters of water;mmH₂O;mmH2O;mmAq;millimetre of water;millimetres of water", "%1 millimeters of water", "%1 millimeter of water", "%1 millimeters of water"},
+        {CentimeterOfWater, "cmH₂O", 98.0665, Plain, "centimeters of water", "centimeter of water;centimeters of water;cmH₂O;cmH2O;centimetre of water;centimetres of water", "%1 centimeters of water", "%1 centimeter of water", "%1 centimeters of water"},
+        {InchOfWater, "inH₂O", 249.08891, Plain, "inches of water", "inch of water;inches of water;inH₂O;inH2O", "%1 inches of water", "%1 inch of water", "%1 inches of water"},
+        {KilopoundForcePerSquareInch, "ksi", 6894757.293168361, Plain, "kilopounds-force per square inch", "kilopound-force per square inch;kilopounds-force per square inch;ksi;kip per square inch;kips per square inch", "%1 kilopounds-force per square inch", "%1 kilopound-force per square inch", "%1 kilopounds-force per square inch"},
+        {PoundForcePerSquareFoot, "psf", 47.88025898033584, Plain, "pounds-force per square foot", "pound-force per square foot;pounds-force per square foot;psf;lbf/ft²;lbf/ft2", "%1 pounds-force per square foot", "%1 pound-force per square foot", "%1 pounds-force per square foot"},
         });
     }
 

@@ -22,10 +22,14 @@ private slots:
         {MilePerHour, "mph", 0.44704, Common, "miles per hour", "mile per hour;miles per hour;mph", "%1 miles per hour", "%1 mile per hour", "%1 miles per hour"},
         {FootPerSecond, "ft/s", 0.3048, Plain, "feet per second", "foot per second;feet per second;ft/s;ft/sec;fps", "%1 feet per second", "%1 foot per second", "%1 feet per second"},
         {InchPerSecond, "in/s", 0.0254, Plain, "inches per second", "inch per second;inches per second;in/s;in/sec;ips", "%1 inches per second", "%1 inch per second", "%1 inches per second"},
-        {Knot, "kt", 1852.0 / 3600, Common, "knots", "knot;knots;kt;nautical miles per hour", "%1 knots", "%1 knot", "%1 knots"},
+        {Knot, "kt", 1852.0 / 3600, Common, "knots", "knot;knots;kt;nautical miles per hour;kn", "%1 knots", "%1 knot", "%1 knots"},
         {Mach, "Ma", 343, Common, "Mach", "mach;machs;Ma;speed of sound", "Mach %1", "Mach %1", "Mach %1"},
         {SpeedOfLight, "c", 299792458, Plain, "speed of light", "speed of light;c", "%1 speed of light", "%1 speed of light", "%1 speed of light"},
-        {Beaufort, "bft", 1, Plain, "Beaufort", "Beaufort;Bft", "%1 on the Beaufort scale", "%1 on the Beaufort scale", "%1 on the Beaufort scale", false},
+        {Beaufort, "bft", 1, Plain, "Beaufort", "Beaufort;Bft;bft", "%1 on the Beaufort scale", "%1 on the Beaufort scale", "%1 on the Beaufort scale", false},
+        {FootPerMinute, "ft/min", 0.00508, Plain, "feet per minute", "foot per minute;feet per minute;ft/min;fpm", "%1 feet per minute", "%1 foot per minute", "%1 feet per minute"},
+        {KilometerPerSecond, "km/s", 1000.0, Plain, "kilometers per second", "kilometer per second;kilometers per second;km/s;kilometre per second;kilometres per second", "%1 kilometers per second", "%1 kilometer per second", "%1 kilometers per second"},
+        {MinutePerKilometer, "min/km", 16.666666666666668, Plain, "minutes per kilometer", "minute per kilometer;minutes per kilometer;min/km;minute per kilometre;minutes per kilometre", "%1 minutes per kilometer", "%1 minute per kilometer", "%1 minutes per kilometer", false},
+        {MinutePerMile, "min/mi", 26.8224, Plain, "minutes per mile", "minute per mile;minutes per mile;min/mi", "%1 minutes per mile", "%1 minute per mile", "%1 minutes per mile", false},
         });
     }
 
@@ -86,9 +90,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("id");
 
-        // Symbols are keys only where the synonyms list them.
-        QTest::newRow("bft") << "bft" << int(InvalidUnit);
+        QTest::newRow("bft") << "bft" << int(Beaufort);
         QTest::newRow("Bft") << "Bft" << int(Beaufort);
+        QTest::newRow("kn") << "kn" << int(Knot);
+        QTest::newRow("min/km") << "min/km" << int(MinutePerKilometer);
         QTest::newRow("Beaufort") << "Beaufort" << int(Beaufort);
         QTest::newRow("Mach") << "Mach" << int(InvalidUnit);
         QTest::newRow("mach") << "mach" << int(Mach);

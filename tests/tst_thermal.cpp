@@ -16,9 +16,9 @@ private slots:
     {
         // Multipliers are watts per meter kelvin.
         verifyCategory(ThermalConductivityCategory, {
-        {WattPerMeterKelvin, "W/m·K", 1, Default, "watt per meter kelvin", "watt per meter kelvin;watt per meter-kelvin;W/mK;W/m.K", "%1 watts per meter kelvin", "%1 watt per meter kelvin", "%1 watts per meter kelvin"},
-        {BtuPerFootHourDegreeFahrenheit, "Btu/ft·hr·°F", 1055.05585262 / 609.6, Common, "btu per foot hour degree Fahrenheit", "btu per foot hour degree Fahrenheit;btu per foot hour Fahrenheit;btu per foot-hour-Fahrenheit;Btu/ft-hr-F", "%1 btu per foot hour degree Fahrenheit", "%1 btu per foot hour degree Fahrenheit", "%1 btu per foot hour degree Fahrenheit"},
-        {BtuPerSquareFootHourDegreeFahrenheitPerInch, "Btu/ft²·hr·°F/in", 1055.05585262 / 7315.2, Common, "btu per square foot hour degree Fahrenheit per inch", "btu per square foot hour degree Fahrenheit per inch;btu per foot squared hour Fahrenheit per inch;btu per sq foot-hour-Fahrenheit per inch;Btu/ft^2-hr-F/in", "%1 btu per square foot hour degree Fahrenheit per inch", "%1 btu per square foot hour degree Fahrenheit per inch", "%1 btu per square foot hour degree Fahrenheit per inch"},
+        {WattPerMeterKelvin, "W/m·K", 1, Default, "watt per meter kelvin", "watt per meter kelvin;watt per meter-kelvin;W/mK;W/m.K;W/m·K", "%1 watts per meter kelvin", "%1 watt per meter kelvin", "%1 watts per meter kelvin"},
+        {BtuPerFootHourDegreeFahrenheit, "Btu/ft·hr·°F", 1055.05585262 / 609.6, Common, "btu per foot hour degree Fahrenheit", "btu per foot hour degree Fahrenheit;btu per foot hour Fahrenheit;btu per foot-hour-Fahrenheit;Btu/ft-hr-F;Btu/ft·hr·°F", "%1 btu per foot hour degree Fahrenheit", "%1 btu per foot hour degree Fahrenheit", "%1 btu per foot hour degree Fahrenheit"},
+        {BtuPerSquareFootHourDegreeFahrenheitPerInch, "Btu/ft²·hr·°F/in", 1055.05585262 / 7315.2, Common, "btu per square foot hour degree Fahrenheit per inch", "btu per square foot hour degree Fahrenheit per inch;btu per foot squared hour Fahrenheit per inch;btu per sq foot-hour-Fahrenheit per inch;Btu/ft^2-hr-F/in;Btu/ft²·hr·°F/in", "%1 btu per square foot hour degree Fahrenheit per inch", "%1 btu per square foot hour degree Fahrenheit per inch", "%1 btu per square foot hour degree Fahrenheit per inch"},
         });
     }
 
@@ -26,8 +26,8 @@ private slots:
     {
         // Multipliers are watts per square meter.
         verifyCategory(ThermalFluxDensityCategory, {
-        {WattPerSquareMeter, "W/m²", 1, Default, "watt per square meter", "watt per square meter;W/m2;W/m^2", "%1 watts per square meter", "%1 watt per square meter", "%1 watts per square meter"},
-        {BtuPerHourPerSquareFoot, "Btu/hr/ft²", 1055.05585262 / 334.450944, Common, "btu per hour per square foot", "btu per hour per square foot;Btu/hr/ft2;Btu/hr/ft^2;Btu/ft^2/hr;Btu/ft2/hr", "%1 btu per hour per square foot", "%1 btu per hour per square foot", "%1 btu per hour per square foot"},
+        {WattPerSquareMeter, "W/m²", 1, Default, "watt per square meter", "watt per square meter;W/m2;W/m^2;W/m²", "%1 watts per square meter", "%1 watt per square meter", "%1 watts per square meter"},
+        {BtuPerHourPerSquareFoot, "Btu/hr/ft²", 1055.05585262 / 334.450944, Common, "btu per hour per square foot", "btu per hour per square foot;Btu/hr/ft2;Btu/hr/ft^2;Btu/ft^2/hr;Btu/ft2/hr;Btu/hr/ft²", "%1 btu per hour per square foot", "%1 btu per hour per square foot", "%1 btu per hour per square foot"},
         });
     }
 
@@ -35,8 +35,8 @@ private slots:
     {
         // Multipliers are watts per cubic meter.
         verifyCategory(ThermalGenerationCategory, {
-        {WattPerCubicMeter, "W/m³", 1, Default, "watt per cubic meter", "watt per cubic meter;W/m3;W/m^3", "%1 watts per cubic meter", "%1 watt per cubic meter", "%1 watts per cubic meter"},
-        {BtuPerHourPerCubicFoot, "Btu/hr/ft³", 1055.05585262 / 101.9406477312, Common, "btu per hour per cubic foot", "btu per hour per cubic foot;Btu/hr/ft3;Btu/hr/ft^3;Btu/ft^3/hr;Btu/ft3/hr", "%1 btu per hour per cubic foot", "%1 btu per hour per cubic foot", "%1 btu per hour per cubic foot"},
+        {WattPerCubicMeter, "W/m³", 1, Default, "watt per cubic meter", "watt per cubic meter;W/m3;W/m^3;W/m³", "%1 watts per cubic meter", "%1 watt per cubic meter", "%1 watts per cubic meter"},
+        {BtuPerHourPerCubicFoot, "Btu/hr/ft³", 1055.05585262 / 101.9406477312, Common, "btu per hour per cubic foot", "btu per hour per cubic foot;Btu/hr/ft3;Btu/hr/ft^3;Btu/ft^3/hr;Btu/ft3/hr;Btu/hr/ft³", "%1 btu per hour per cubic foot", "%1 btu per hour per cubic foot", "%1 btu per hour per cubic foot"},
         });
     }
 
@@ -107,20 +107,21 @@ private slots:
 
         const int conductivity = ThermalConductivityCategory, flux = ThermalFluxDensityCategory,
                   generation = ThermalGenerationCategory;
-        QTest::newRow("W/m·K") << conductivity << "W/m·K" << int(InvalidUnit);
+        QTest::newRow("W/m·K") << conductivity << "W/m·K" << int(WattPerMeterKelvin);
         QTest::newRow("W/mK") << conductivity << "W/mK" << int(WattPerMeterKelvin);
         QTest::newRow("W/m.K") << conductivity << "W/m.K" << int(WattPerMeterKelvin);
-        QTest::newRow("Btu/ft·hr·°F") << conductivity << "Btu/ft·hr·°F" << int(InvalidUnit);
+        QTest::newRow("Btu/ft·hr·°F")
+            << conductivity << "Btu/ft·hr·°F" << int(BtuPerFootHourDegreeFahrenheit);
         QTest::newRow("Btu/ft-hr-F")
             << conductivity << "Btu/ft-hr-F" << int(BtuPerFootHourDegreeFahrenheit);
         QTest::newRow("Btu/ft^2-hr-F/in")
             << conductivity << "Btu/ft^2-hr-F/in"
             << int(BtuPerSquareFootHourDegreeFahrenheitPerInch);
-        QTest::newRow("W/m²") << flux << "W/m²" << int(InvalidUnit);
+        QTest::newRow("W/m²") << flux << "W/m²" << int(WattPerSquareMeter);
         QTest::newRow("W/m2") << flux << "W/m2" << int(WattPerSquareMeter);
         QTest::newRow("W/m^2") << flux << "W/m^2" << int(WattPerSquareMeter);
         QTest::newRow("Btu/ft2/hr") << flux << "Btu/ft2/hr" << int(BtuPerHourPerSquareFoot);
-        QTest::newRow("W/m³") << generation << "W/m³" << int(InvalidUnit);
+        QTest::newRow("W/m³") << generation << "W/m³" << int(WattPerCubicMeter);
         QTest::newRow("W/m3") << generation << "W/m3" << int(WattPerCubicMeter);
         QTest::newRow("W/m^3") << generation << "W/m^3" << int(WattPerCubicMeter);
         QTest::newRow("Btu/ft3/hr") << generation << "Btu/ft3/hr" << int(BtuPerHourPerCubicFoot);

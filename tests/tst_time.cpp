@@ -40,10 +40,15 @@ private slots:
         {Minute, "min", 60, Common, "minutes", "minute;minutes;min", "%1 minutes", "%1 minute", "%1 minutes"},
         {Hour, "h", 3600, Common, "hours", "hour;hours;h", "%1 hours", "%1 hour", "%1 hours"},
         {Day, "d", 86400, Common, "days", "day;days;d", "%1 days", "%1 day", "%1 days"},
-        {Week, "w", 604800, Common, "weeks", "week;weeks", "%1 weeks", "%1 week", "%1 weeks"},
+        {Week, "w", 604800, Common, "weeks", "week;weeks;w", "%1 weeks", "%1 week", "%1 weeks"},
         {JulianYear, "a", 31557600, Plain, "Julian years", "Julian year;Julian years;a", "%1 Julian years", "%1 Julian year", "%1 Julian years"},
-        {LeapYear, "lpy", 31622400, Plain, "leap years", "leap year;leap years", "%1 leap years", "%1 leap year", "%1 leap years"},
+        {LeapYear, "lpy", 31622400, Plain, "leap years", "leap year;leap years;lpy", "%1 leap years", "%1 leap year", "%1 leap years"},
         {Year, "y", 31536000, Common, "year", "year;years;y", "%1 year", "%1 year", "%1 years"},
+        {Month, "mo", 2628000.0, Plain, "months", "month;months;mo", "%1 months", "%1 month", "%1 months"},
+        {Fortnight, "fortnight", 1209600.0, Plain, "fortnights", "fortnight;fortnights", "%1 fortnights", "%1 fortnight", "%1 fortnights"},
+        {Decade, "decade", 315360000.0, Plain, "decades", "decade;decades", "%1 decades", "%1 decade", "%1 decades"},
+        {Century, "century", 3153600000.0, Plain, "centuries", "century;centuries", "%1 centuries", "%1 century", "%1 centuries"},
+        {Millennium, "millennium", 31536000000.0, Plain, "millennia", "millennium;millennia;millenniums", "%1 millennia", "%1 millennium", "%1 millennia"},
         });
     }
 
@@ -109,10 +114,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("id");
 
-        QTest::newRow("w") << "w" << int(InvalidUnit);
+        QTest::newRow("w") << "w" << int(Week);
         QTest::newRow("week") << "week" << int(Week);
         QTest::newRow("weeks") << "weeks" << int(Week);
-        QTest::newRow("lpy") << "lpy" << int(InvalidUnit);
+        QTest::newRow("lpy") << "lpy" << int(LeapYear);
+        QTest::newRow("mo") << "mo" << int(Month);
+        QTest::newRow("millennia") << "millennia" << int(Millennium);
         QTest::newRow("leap year") << "leap year" << int(LeapYear);
         QTest::newRow("leap years") << "leap years" << int(LeapYear);
         QTest::newRow("ms") << "ms" << int(Millisecond);

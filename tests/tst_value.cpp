@@ -48,7 +48,7 @@ private slots:
     void unknownUnit_data()
     {
         QTest::addColumn<Value>("value");
-        QTest::newRow("unknown name") << Value(3, QStringLiteral("furlongs"));
+        QTest::newRow("unknown name") << Value(3, QStringLiteral("furlongs per fortnight"));
         QTest::newRow("empty name") << Value(3, QString());
         QTest::newRow("unknown id") << Value(3, UnitId(99999));
         QTest::newRow("invalid id") << Value(3, InvalidUnit);

@@ -33,6 +33,11 @@ enum CategoryId : int {
     ResistanceCategory, ///< 22
     PermeabilityCategory, ///< 23
     BinaryDataCategory, ///< 24
+    DataRateCategory, ///< 25
+    TorqueCategory, ///< 26
+    ElectricChargeCategory, ///< 27
+    VolumetricFlowCategory, ///< 28
+    ElectricVehicleConsumptionCategory, ///< 29
 };
 
 /// Identifies a unit; unique over the whole catalogue. Each category owns a
@@ -72,6 +77,14 @@ enum UnitId : int {
     AstronomicalUnit = 2028, ///< au
     Thou = 2029, ///< thou
     Angstrom = 2030, ///< Å
+    Furlong = 2031, ///< fur
+    Chain = 2032, ///< ch
+    Rod = 2033, ///< rd
+    Fathom = 2034, ///< ftm
+    League = 2035, ///< lea
+    Hand = 2036, ///< hand
+    TypographicPoint = 2037, ///< DTP pt
+    Pica = 2038, ///< pica
 
     // Area
     SquareYottameter = 1000, ///< Ym²
@@ -99,6 +112,7 @@ enum UnitId : int {
     SquareFoot = 1022, ///< ft²
     SquareInch = 1023, ///< in²
     SquareMile = 1024, ///< mi²
+    SquareYard = 1025, ///< yd²
 
     // Volume
     CubicYottameter = 3000, ///< Ym³
@@ -155,6 +169,13 @@ enum UnitId : int {
     OilBarrel = 3051, ///< bbl
     ImperialGallon = 3052, ///< imp gal
     UsPint = 3053, ///< US pt
+    UsQuart = 3054, ///< qt
+    ImperialQuart = 3055, ///< imp qt
+    UsTablespoon = 3056, ///< US tbsp
+    UsTeaspoon = 3057, ///< US tsp
+    ImperialFluidOunce = 3058, ///< imp fl oz
+    CubicYard = 3059, ///< yd³
+    AcreFoot = 3060, ///< ac·ft
 
     // Temperature
     Kelvin = 6000, ///< K
@@ -176,6 +197,10 @@ enum UnitId : int {
     Mach = 9006, ///< Ma
     SpeedOfLight = 9007, ///< c
     Beaufort = 9008, ///< bft
+    FootPerMinute = 9009, ///< ft/min
+    KilometerPerSecond = 9010, ///< km/s
+    MinutePerKilometer = 9011, ///< min/km
+    MinutePerMile = 9012, ///< min/mi
 
     // Mass
     Yottagram = 4000, ///< Yg
@@ -207,6 +232,12 @@ enum UnitId : int {
     MassNewton = 4026, ///< N
     MassKilonewton = 4027, ///< kN
     Stone = 4028, ///< st
+    ShortTon = 4029, ///< tn
+    LongTon = 4030, ///< long tn
+    ShortHundredweight = 4031, ///< sh cwt
+    LongHundredweight = 4032, ///< cwt
+    Grain = 4033, ///< gr
+    Dalton = 4034, ///< Da
 
     // Pressure
     Yottapascal = 5000, ///< YPa
@@ -239,6 +270,11 @@ enum UnitId : int {
     PoundForcePerSquareInch = 5027, ///< psi
     InchOfMercury = 5028, ///< inHg
     MillimeterOfMercury = 5029, ///< mmHg
+    MillimeterOfWater = 5030, ///< mmH₂O
+    CentimeterOfWater = 5031, ///< cmH₂O
+    InchOfWater = 5032, ///< inH₂O
+    KilopoundForcePerSquareInch = 5033, ///< ksi
+    PoundForcePerSquareFoot = 5034, ///< psf
 
     // Energy
     Yottajoule = 7000, ///< YJ
@@ -271,6 +307,19 @@ enum UnitId : int {
     JoulePerMole = 7027, ///< J/mol
     BritishThermalUnit = 7028, ///< BTU
     Erg = 7029, ///< Erg
+    WattHour = 7030, ///< Wh
+    KilowattHour = 7031, ///< kWh
+    MegawattHour = 7032, ///< MWh
+    GigawattHour = 7033, ///< GWh
+    TerawattHour = 7034, ///< TWh
+    Calorie = 7035, ///< cal
+    UsTherm = 7036, ///< thm
+    EcTherm = 7037, ///< EC therm
+    TonOfTnt = 7038, ///< tTNT
+    KilotonOfTnt = 7039, ///< ktTNT
+    MegatonOfTnt = 7040, ///< MtTNT
+    TonneOfOilEquivalent = 7041, ///< toe
+    FootPoundForce = 7042, ///< ft·lbf
 
     // Currency
     Eur = 8000, ///< EUR, Euro
@@ -353,6 +402,10 @@ enum UnitId : int {
     DecibelWatt = 10023, ///< dBW
     DecibelMilliwatt = 10024, ///< dBm
     DecibelMicrowatt = 10025, ///< dBµW
+    MechanicalHorsepower = 10026, ///< hp(I)
+    ElectricHorsepower = 10027, ///< hp(E)
+    BtuPerHour = 10028, ///< Btu/h
+    TonOfRefrigeration = 10029, ///< TR
 
     // Time
     Yottasecond = 11000, ///< Ys
@@ -383,6 +436,11 @@ enum UnitId : int {
     JulianYear = 11025, ///< a
     LeapYear = 11026, ///< lpy
     Year = 11027, ///< y
+    Month = 11028, ///< mo
+    Fortnight = 11029, ///< fortnight
+    Decade = 11030, ///< decade
+    Century = 11031, ///< century
+    Millennium = 11032, ///< millennium
 
     // Fuel efficiency
     LiterPer100Kilometers = 12000, ///< l/100 km
@@ -412,6 +470,9 @@ enum UnitId : int {
     Gradian = 16002, ///< grad
     ArcMinute = 16003, ///< '
     ArcSecond = 16004, ///< "
+    Turn = 16005, ///< tr
+    Milliradian = 16006, ///< mrad
+    NatoMil = 16007, ///< mil
 
     // Frequency
     Yottahertz = 17000, ///< YHz
@@ -587,6 +648,59 @@ enum UnitId : int {
     Kilobit = 34031, ///< kb
     Byte = 34032, ///< B
     Bit = 34033, ///< b
+
+    // Data rate
+    BitPerSecond = 35000, ///< bit/s
+    KilobitPerSecond = 35001, ///< kbit/s
+    MegabitPerSecond = 35002, ///< Mbit/s
+    GigabitPerSecond = 35003, ///< Gbit/s
+    TerabitPerSecond = 35004, ///< Tbit/s
+    PetabitPerSecond = 35005, ///< Pbit/s
+    BytePerSecond = 35006, ///< B/s
+    KilobytePerSecond = 35007, ///< kB/s
+    MegabytePerSecond = 35008, ///< MB/s
+    GigabytePerSecond = 35009, ///< GB/s
+    TerabytePerSecond = 35010, ///< TB/s
+    KibibytePerSecond = 35011, ///< KiB/s
+    MebibytePerSecond = 35012, ///< MiB/s
+    GibibytePerSecond = 35013, ///< GiB/s
+    TebibytePerSecond = 35014, ///< TiB/s
+
+    // Torque
+    KilonewtonMeter = 36000, ///< kN·m
+    NewtonMeter = 36001, ///< N·m
+    MillinewtonMeter = 36002, ///< mN·m
+    PoundForceFoot = 36003, ///< lbf·ft
+    PoundForceInch = 36004, ///< lbf·in
+    KilogramForceMeter = 36005, ///< kgf·m
+    OunceForceInch = 36006, ///< ozf·in
+
+    // Electric charge
+    Kilocoulomb = 37000, ///< kC
+    Coulomb = 37001, ///< C
+    Millicoulomb = 37002, ///< mC
+    Microcoulomb = 37003, ///< µC
+    Nanocoulomb = 37004, ///< nC
+    KiloampereHour = 37005, ///< kAh
+    AmpereHour = 37006, ///< Ah
+    MilliampereHour = 37007, ///< mAh
+
+    // Volumetric flow
+    CubicMeterPerSecond = 38000, ///< m³/s
+    CubicMeterPerHour = 38001, ///< m³/h
+    LiterPerSecond = 38002, ///< l/s
+    LiterPerMinute = 38003, ///< l/min
+    LiterPerHour = 38004, ///< l/h
+    UsGallonPerMinute = 38005, ///< gpm
+    ImperialGallonPerMinute = 38006, ///< imp gpm
+    CubicFootPerMinute = 38007, ///< cfm
+
+    // Electric vehicle consumption
+    KilowattHourPer100Kilometers = 39000, ///< kWh/100 km
+    WattHourPerKilometer = 39001, ///< Wh/km
+    WattHourPerMile = 39002, ///< Wh/mi
+    KilometerPerKilowattHour = 39003, ///< km/kWh
+    MilePerKilowattHour = 39004, ///< mi/kWh
 };
 
 } // namespace Tavrim

@@ -40,6 +40,11 @@ constexpr UnitCategory (*categoryBuilders[])() = {
     buildResistanceCategory,
     buildPermeabilityCategory,
     buildBinaryDataCategory,
+    buildDataRateCategory,
+    buildTorqueCategory,
+    buildElectricChargeCategory,
+    buildVolumetricFlowCategory,
+    buildElectricVehicleConsumptionCategory,
 };
 
 } // namespace
@@ -153,6 +158,9 @@ UnitCategory Converter::category(const QString &category) const
             if (c.name() == category)
                 return c;
         }
+        // Names that categories had before, which callers may have stored.
+        if (category == QLatin1String("ElectricalCurrent"))
+            return d->categories.value(ElectricalCurrentCategory);
     }
     return UnitCategory();
 }

@@ -44,6 +44,14 @@ UnitCategory buildAngleCategory()
          "minute of arc;MOA;arcminute;minute;'", "%1 arc minute", "%1 arc minutes"},
         {ArcSecond, Linear, "\"", 0.0002777777777777778, Common, "arc seconds",
          "second of arc;arcsecond;second;\"", "%1 arc second", "%1 arc seconds"},
+        // The turn is 360° (ISO 80000-3); the milliradian the double nearest
+        // to 0.18/π degrees; the NATO mil a 6400th of a turn.
+        {Turn, Linear, "tr", 360, Plain, "turns", "turn;turns;tr;rev;revolution;revolutions",
+         "%1 turn", "%1 turns"},
+        {Milliradian, Linear, "mrad", 0.05729577951308232, Plain, "milliradians",
+         "milliradian;milliradians;mrad", "%1 milliradian", "%1 milliradians"},
+        {NatoMil, Linear, "mil", 0.05625, Plain, "NATO mils", "NATO mil;NATO mils;mil;mils",
+         "%1 NATO mil", "%1 NATO mils"},
     });
 
     return angle.category();

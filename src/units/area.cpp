@@ -11,13 +11,15 @@ UnitCategory buildAreaCategory()
                          "Unit Category: two dimensional size of a surface");
 
     // Multipliers are square meters per unit.
-    UnitSeries squareMeters(SquareYottameter, {"meter", "meters", "m", 2});
+    UnitSeries squareMeters(SquareYottameter, {"meter", "meters", "m", 2, 0, "metre", "metres"});
     squareMeters[SquareKilometer].synonyms =
         "square kilometer;square kilometers;sq km;km²;km/-2;km^2;km2";
     squareMeters[SquareKilometer].registration = Common;
     // There is no hectare of its own: it is the square hectometer.
-    squareMeters[SquareHectometer].synonyms += ";hectare;hectares";
+    squareMeters[SquareHectometer].synonyms += ";hectare;hectares;ha";
     squareMeters[SquareHectometer].registration = Common;
+    // The are (SI Brochure, 9th edition, table 8) is the square decameter.
+    squareMeters[SquareDecameter].synonyms += ";are;ares";
     squareMeters[SquareMeter].synonyms = "square meter;square meters;sq m;m²;m/-2;m^2;m2";
     squareMeters[SquareMeter].registration = Default;
     squareMeters[SquareCentimeter].synonyms =
@@ -42,6 +44,9 @@ UnitCategory buildAreaCategory()
         {SquareMile, Linear, "mi²", 2589988.110336, Common, "square miles",
          "square mile;square miles;mi²;square mi;sq miles;sq mile;sq mi;mile²",
          "%1 square mile", "%1 square miles"},
+        // 9 square feet.
+        {SquareYard, Linear, "yd²", 0.83612736, Plain, "square yards",
+         "square yard;square yards;yd²;sq yd;yd^2;yd2", "%1 square yard", "%1 square yards"},
     });
 
     return area.category();

@@ -33,6 +33,11 @@ UnitCategory buildElectricalCurrentCategory();
 UnitCategory buildResistanceCategory();
 UnitCategory buildPermeabilityCategory();
 UnitCategory buildBinaryDataCategory();
+UnitCategory buildDataRateCategory();
+UnitCategory buildTorqueCategory();
+UnitCategory buildElectricChargeCategory();
+UnitCategory buildVolumetricFlowCategory();
+UnitCategory buildElectricVehicleConsumptionCategory();
 
 } // namespace Tavrim
 

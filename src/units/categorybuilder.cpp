@@ -1,6 +1,8 @@
 #include "units/categorybuilder_p.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace Tavrim
 {
@@ -150,6 +152,13 @@ RowText joined(std::initializer_list<const char *> pieces)
 } // namespace
 
 UnitSeries::UnitSeries(UnitId first, const SiUnit &unit)
+    : UnitSeries(first, unit,
+                 {24, 21, 18, 15, 12, 9, 6, 3, 2, 1, 0, -1, -2, -3, -6, -9, -12, -15, -18, -21,
+                  -24})
+{
+}
+
+UnitSeries::UnitSeries(UnitId first, const SiUnit &unit, std::initializer_list<int> exponents)
     : m_first(first)
 {
     Q_ASSERT(unit.power >= 1 && unit.power <= 3);
@@ -160,10 +169,15 @@ UnitSeries::UnitSeries(UnitId first, const SiUnit &unit)
     const char *const superscript = superscripts[unit.power - 1];
     const char *const digit = digits[unit.power - 1];
 
-    const auto &all = prefixes();
-    m_rows.reserve(int(all.size()));
-    for (int i = 0; i < int(all.size()); ++i) {
-        const SiPrefix &p = all[size_t(i)];
+    m_rows.reserve(int(exponents.size()));
+    m_otherNames.reserve(int(exponents.size()));
+    for (const int exponent : exponents) {
+        const auto &all = prefixes();
+        const auto found = std::find_if(all.cbegin(), all.cend(), [exponent](const SiPrefix &p) {
+            return p.exponent == exponent;
+        });
+        Q_ASSERT(found != all.cend());
+        const SiPrefix &p = *found;
         const RowText symbol = joined({p.symbol, unit.symbol, superscript});
         // The micro member is found by the ASCII spelling of its symbol too.
         const RowText ascii = p.exponent == -6 ? joined({";u", unit.symbol, superscript}) : "";
@@ -176,11 +190,36 @@ UnitSeries::UnitSeries(UnitId first, const SiUnit &unit)
                           ";", p.symbol, unit.symbol, "^", digit, ";", p.symbol, unit.symbol,
                           digit});
         const RowText plural = joined({"%1 ", q, p.name, unit.plural});
-        m_rows.append({UnitId(first + i), Linear, symbol,
-                       decimalPower(unit.power * p.exponent + unit.scale), Plain,
+        m_rows.append({UnitId(first + m_rows.size()), Linear, symbol,
+                       unit.factor * decimalPower(unit.power * p.exponent + unit.scale), Plain,
                        // The description is the plural form without the number.
                        RowText(plural.data() + 3), synonyms,
                        joined({"%1 ", q, p.name, unit.singular}), plural});
+
+        // On the stack, and kept once: the series are made every time a
+        // registry is built.
+        QVarLengthArray<char, 128> others;
+        auto append = [&others](std::initializer_list<const char *> pieces) {
+            for (const char *piece : pieces)
+                others.append(piece, int(std::strlen(piece)));
+        };
+        for (const char *other = unit.otherSymbols; other && *other;) {
+            const char *end = std::strchr(other, ';');
+            const int length = end ? int(end - other) : int(std::strlen(other));
+            append({";", p.symbol});
+            others.append(other, length);
+            append({superscript});
+            if (p.exponent == -6) {
+                append({";u"});
+                others.append(other, length);
+                append({superscript});
+            }
+            other = end ? end + 1 : nullptr;
+        }
+        if (unit.otherSingular)
+            append({";", q, p.name, unit.otherSingular, ";", q, p.name, unit.otherPlural});
+        m_otherNames.append(others.isEmpty() ? RowText()
+                                             : RowText(keepText(others.constData(), others.size())));
     }
 }
 
@@ -192,7 +231,13 @@ UnitRow &UnitSeries::operator[](UnitId id)
 
 QVector<UnitRow> UnitSeries::rows(UnitId first, UnitId last) const
 {
-    return m_rows.mid(first - m_first, last - first + 1);
+    QVector<UnitRow> rows = m_rows.mid(first - m_first, last - first + 1);
+    for (UnitRow &row : rows) {
+        const RowText &others = m_otherNames.at(row.id - m_first);
+        if (!others.isEmpty())
+            row.synonyms = joined({row.synonyms.data(), others.data()});
+    }
+    return rows;
 }
 
 } // namespace Tavrim

@@ -105,6 +105,23 @@ UnitPrivate *makeUnit(const UnitParts &p)
 constexpr UnitKind Linear = makeUnit<UnitPrivate>;
 
 /**
+ * A unit whose amount is inversely proportional to the category's scale
+ * (miles per gallon on a scale of liters per 100 km, minutes per kilometer
+ * on a scale of meters per second): amount on the scale = K / amount, with
+ * K the unit's multiplier. The reciprocal is its own inverse, so both
+ * directions divide K by the amount; zero gives an infinite result.
+ */
+class ReciprocalUnitPrivate final : public UnitPrivate
+{
+public:
+    using UnitPrivate::UnitPrivate;
+    double toDefault(double v) const override { return unitMultiplier() / v; }
+    double fromDefault(double v) const override { return unitMultiplier() / v; }
+};
+
+constexpr UnitKind Reciprocal = makeUnit<ReciprocalUnitPrivate>;
+
+/**
  * One unit as the catalogue lists it: its kind, its factor (or the parameter
  * of its kind's formula) and its English source texts, which the builder
  * passes through the translation catalogue. The real form ("%1 kilometers",
@@ -194,6 +211,18 @@ struct SiUnit {
     /// The power of ten of the unprefixed unit on the category's scale:
     /// -3 for the liter on a scale of kiloliters.
     int scale = 0;
+    /// Another spelling of the names, found too ("metre", "metres"); none
+    /// when null.
+    const char *otherSingular = nullptr;
+    const char *otherPlural = nullptr;
+    /// Other symbols, ";"-separated, found too with the prefix's symbol
+    /// ("L" beside "l"; "W h;W·h" beside "Wh"); none when null.
+    const char *otherSymbols = nullptr;
+    /// The unprefixed unit's factor on the category's scale beside the
+    /// power of ten: 3600 for the watt-hour on a scale of joules. It
+    /// multiplies the power of ten, which is exact while the product is a
+    /// whole number below 2^53.
+    double factor = 1;
 };
 
 /**
@@ -215,22 +244,34 @@ struct SiUnit {
  * "µm²;um²". The members are linear and registered plain; a builder then
  * adjusts the exceptions by id and registers the members in the order its
  * catalogue wants.
+ *
+ * The unit's other spellings and symbols are appended to every member's
+ * synonyms when its rows are taken, after whatever the builder set, so
+ * that one rule gives them to all members, exceptions included: with
+ * {"liter", "liters", "l", 1, -3, "litre", "litres", "L"} the milliliter
+ * is also "mL", "millilitre" and "millilitres", the microliter "µL", "uL",
+ * "microlitre" and "microlitres".
  */
 class UnitSeries
 {
 public:
     static const std::array<SiPrefix, 21> &prefixes();
 
+    /// All 21 members.
     UnitSeries(UnitId first, const SiUnit &unit);
+    /// The members of the prefixes with these exponents only, in this
+    /// order, at consecutive ids: {3, 0, -3} for kilo, none and milli.
+    UnitSeries(UnitId first, const SiUnit &unit, std::initializer_list<int> exponents);
 
     UnitRow &operator[](UnitId id);
     /// The members from first to last, both included.
     QVector<UnitRow> rows(UnitId first, UnitId last) const;
-    QVector<UnitRow> rows() const { return m_rows; }
+    QVector<UnitRow> rows() const { return rows(m_first, UnitId(m_first + m_rows.size() - 1)); }
 
 private:
     UnitId m_first;
     QVector<UnitRow> m_rows;
+    QVector<RowText> m_otherNames; // ";"-led, per member; empty: none
 };
 
 } // namespace Tavrim

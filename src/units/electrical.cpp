@@ -43,7 +43,8 @@ UnitCategory buildVoltageCategory()
 
 UnitCategory buildElectricalCurrentCategory()
 {
-    CategoryBuilder current(ElectricalCurrentCategory, "ElectricalCurrent", "ElectricalCurrent",
+    // Formerly named "ElectricalCurrent", which Converter::category() still finds.
+    CategoryBuilder current(ElectricalCurrentCategory, "Electrical Current", "Electrical Current",
                             {"electrical current unit symbol",
                              "%1 value, %2 unit symbol (electrical current"});
 
@@ -69,6 +70,27 @@ UnitCategory buildResistanceCategory()
     // Multipliers are ohms per unit; the ohm sign is the Greek capital omega.
     resistance.add(electricalSeries(Yottaohm, {"ohm", "ohms", "Ω"}).rows());
     return resistance.category();
+}
+
+UnitCategory buildElectricChargeCategory()
+{
+    CategoryBuilder charge(ElectricChargeCategory, "Electric Charge", "Electric Charge",
+                           {"electric charge unit symbol",
+                            "%1 value, %2 unit symbol (electric charge)"});
+
+    // Multipliers are coulombs per unit; the ampere-hour is 3600 C. "C" is
+    // also the degree Celsius, which the converter finds first; a target of
+    // this category decides.
+    UnitSeries coulombs(Kilocoulomb, {"coulomb", "coulombs", "C"}, {3, 0, -3, -6, -9});
+    coulombs[Coulomb].registration = Default;
+    UnitSeries ampereHours(KiloampereHour, {"ampere-hour", "ampere-hours", "Ah", 1, 0,
+                                            "ampere hour", "ampere hours", "A·h;A h", 3600},
+                           {3, 0, -3});
+    ampereHours[AmpereHour].registration = Common;
+    ampereHours[MilliampereHour].registration = Common;
+    charge.add(coulombs.rows());
+    charge.add(ampereHours.rows());
+    return charge.category();
 }
 
 } // namespace Tavrim

@@ -10,11 +10,12 @@ UnitCategory buildLengthCategory()
                            {"length unit symbol", "%1 value, %2 unit symbol (length"});
 
     // Multipliers are meters per unit.
-    UnitSeries meters(Yottameter, {"meter", "meters", "m"});
+    UnitSeries meters(Yottameter, {"meter", "meters", "m", 1, 0, "metre", "metres"});
     meters[Kilometer].registration = Common;
     meters[Meter].registration = Default;
     meters[Centimeter].registration = Common;
     meters[Millimeter].registration = Common;
+    meters[Micrometer].synonyms += ";micron;microns";
 
     length.add(meters.rows(Yottameter, Nanometer));
     length.add({
@@ -51,6 +52,31 @@ UnitCategory buildLengthCategory()
         {AstronomicalUnit, Linear, "au", 149597870700, Plain, "astronomical units",
          "astronomical unit;astronomical units;au", "%1 astronomical unit",
          "%1 astronomical units"},
+    });
+
+    // The surveying and nautical units from the international foot (NIST
+    // SP 811, B.8): the furlong is 660 ft, the chain 66 ft, the rod 16.5 ft,
+    // the fathom 6 ft, the league 3 miles and the hand 4 inches. The
+    // typographic point and pica are 1/72 and 1/6 inch (CSS Values 3), the
+    // doubles nearest to 0.0254/72 and 0.0254/6 m; "point" stays the
+    // thousandth of an inch, and "pt" and "pc" the pint and the parsec.
+    length.add({
+        {Furlong, Linear, "fur", 201.168, Plain, "furlongs", "furlong;furlongs;fur",
+         "%1 furlong", "%1 furlongs"},
+        {Chain, Linear, "ch", 20.1168, Plain, "chains", "chain;chains;ch", "%1 chain",
+         "%1 chains"},
+        {Rod, Linear, "rd", 5.0292, Plain, "rods", "rod;rods;pole;poles;perch;perches;rd",
+         "%1 rod", "%1 rods"},
+        {Fathom, Linear, "ftm", 1.8288, Plain, "fathoms", "fathom;fathoms;ftm", "%1 fathom",
+         "%1 fathoms"},
+        {League, Linear, "lea", 4828.032, Plain, "leagues", "league;leagues;lea", "%1 league",
+         "%1 leagues"},
+        {Hand, Linear, "hand", 0.1016, Plain, "hands", "hand;hands", "%1 hand", "%1 hands"},
+        {TypographicPoint, Linear, "DTP pt", 3.5277777777777778e-4, Plain, "typographic points",
+         "typographic point;typographic points;DTP point;DTP points;DTP pt",
+         "%1 typographic point", "%1 typographic points"},
+        {Pica, Linear, "pica", 4.2333333333333333e-3, Plain, "picas", "pica;picas", "%1 pica",
+         "%1 picas"},
     });
 
     return length.category();

@@ -16,6 +16,8 @@ UnitCategory buildMassCategory()
     grams[Kilogram].registration = Default;
     grams[Gram].registration = Common;
     grams[Milligram].registration = Common;
+    // The prescriber's spelling, which cannot be misread as mg (ISMP).
+    grams[Microgram].synonyms += ";mcg";
 
     mass.add(grams.rows());
 
@@ -41,6 +43,28 @@ UnitCategory buildMassCategory()
         {MassKilonewton, Linear, "kN", 1e6 / 9.80665, Plain, "kilonewton",
          "kilonewton;kilonewton;kN", "%1 kilonewton", "%1 kilonewton"},
         {Stone, Linear, "st", 6350.29318, Plain, "stone", "stone;st", "%1 stone", "%1 stone"},
+    });
+
+    // The short ton and hundredweight are 2000 and 100 pounds, the long ones
+    // 2240 and 112 pounds, the grain 64.79891 mg (NIST SP 811, B.8); "ton"
+    // and "t" stay the tonne. The dalton is a twelfth of the mass of a
+    // carbon-12 atom, 1.66053906660e-27 kg (CODATA 2018).
+    mass.add({
+        {ShortTon, Linear, "tn", 907184.74, Plain, "short tons",
+         "short ton;short tons;tn;US ton;US tons", "%1 short ton", "%1 short tons"},
+        {LongTon, Linear, "long tn", 1016046.9088, Plain, "long tons",
+         "long ton;long tons;long tn;imperial ton;imperial tons;UK ton;UK tons", "%1 long ton",
+         "%1 long tons"},
+        {ShortHundredweight, Linear, "sh cwt", 45359.237, Plain, "short hundredweight",
+         "short hundredweight;sh cwt;US hundredweight", "%1 short hundredweight",
+         "%1 short hundredweight"},
+        {LongHundredweight, Linear, "cwt", 50802.34544, Plain, "long hundredweight",
+         "long hundredweight;cwt;imperial hundredweight", "%1 long hundredweight",
+         "%1 long hundredweight"},
+        {Grain, Linear, "gr", 0.06479891, Plain, "grains", "grain;grains;gr", "%1 grain",
+         "%1 grains"},
+        {Dalton, Linear, "Da", 1.66053906660e-24, Plain, "daltons",
+         "dalton;daltons;Da;u;atomic mass unit;atomic mass units", "%1 dalton", "%1 daltons"},
     });
 
     return mass.category();

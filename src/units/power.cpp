@@ -59,6 +59,25 @@ UnitCategory buildPowerCategory()
          "dBuW;dBµW;dB(uW);dB(µW)", "%1 decibel microwatt", "%1 decibel microwatts"},
     });
 
+    // The mechanical horsepower is 550 foot-pounds per second, the double
+    // nearest to 745.69987158227022 W; the electric horsepower 746 W; the
+    // Btu per hour the international-table Btu in 3600 s, 0.29307107017222...
+    // W, and the ton of refrigeration 12000 of them (NIST SP 811, B.8).
+    power.add({
+        {MechanicalHorsepower, Linear, "hp(I)", 745.69987158227022, Plain,
+         "mechanical horsepower",
+         "mechanical horsepower;hp(I);bhp;imperial horsepower", "%1 mechanical horsepower",
+         "%1 mechanical horsepower"},
+        {ElectricHorsepower, Linear, "hp(E)", 746, Plain, "electric horsepower",
+         "electric horsepower;hp(E)", "%1 electric horsepower", "%1 electric horsepower"},
+        {BtuPerHour, Linear, "Btu/h", 0.29307107017222222, Plain, "Btu per hour",
+         "Btu per hour;Btus per hour;Btu/h;BTU/h;Btu/hr;BTU/hr", "%1 Btu per hour",
+         "%1 Btu per hour"},
+        {TonOfRefrigeration, Linear, "TR", 3516.8528420666667, Plain, "tons of refrigeration",
+         "ton of refrigeration;tons of refrigeration;TR;RT", "%1 ton of refrigeration",
+         "%1 tons of refrigeration"},
+    });
+
     return power.category();
 }
 

@@ -50,14 +50,35 @@ UnitCategory buildSpeedCategory()
          "inch per second;inches per second;in/s;in/sec;ips", "%1 inch per second",
          "%1 inches per second"},
         {Knot, Linear, "kt", 1852.0 / 3600, Common, "knots",
-         "knot;knots;kt;nautical miles per hour", "%1 knot", "%1 knots"},
+         "knot;knots;kt;nautical miles per hour;kn", "%1 knot", "%1 knots"},
         // The number follows the word.
         {Mach, Linear, "Ma", 343, Common, "Mach", "mach;machs;Ma;speed of sound", "Mach %1",
          "Mach %1"},
         {SpeedOfLight, Linear, "c", 299792458, Plain, "speed of light", "speed of light;c",
          "%1 speed of light", "%1 speed of light"},
-        {Beaufort, BeaufortScale, "bft", 1, Plain, "Beaufort", "Beaufort;Bft",
+        {Beaufort, BeaufortScale, "bft", 1, Plain, "Beaufort", "Beaufort;Bft;bft",
          "%1 on the Beaufort scale", "%1 on the Beaufort scale"},
+    });
+
+    // The foot per minute is 0.3048 m in 60 s (NIST SP 811, B.8). A pace is
+    // the time a distance takes, the reciprocal of a speed: p minutes per
+    // kilometer are 1000 / (60 p) m/s, p minutes per mile 1609.344 / (60 p)
+    // m/s, so K is 1000/60 and 1609.344/60 = 26.8224 m·min/s.
+    speed.add({
+        {FootPerMinute, Linear, "ft/min", 0.00508, Plain, "feet per minute",
+         "foot per minute;feet per minute;ft/min;fpm", "%1 foot per minute",
+         "%1 feet per minute"},
+        {KilometerPerSecond, Linear, "km/s", 1000, Plain, "kilometers per second",
+         "kilometer per second;kilometers per second;km/s;kilometre per second;"
+         "kilometres per second",
+         "%1 kilometer per second", "%1 kilometers per second"},
+        {MinutePerKilometer, Reciprocal, "min/km", 1000.0 / 60, Plain, "minutes per kilometer",
+         "minute per kilometer;minutes per kilometer;min/km;minute per kilometre;"
+         "minutes per kilometre",
+         "%1 minute per kilometer", "%1 minutes per kilometer"},
+        {MinutePerMile, Reciprocal, "min/mi", 26.8224, Plain, "minutes per mile",
+         "minute per mile;minutes per mile;min/mi", "%1 minute per mile",
+         "%1 minutes per mile"},
     });
 
     return speed.category();

@@ -3,7 +3,7 @@
 
 // The heat-transfer quantities: an SI unit each, with British-thermal-unit
 // companions. The symbols, with middle dots, degree signs and superscripts,
-// are not lookup keys; the ASCII spellings among the synonyms are.
+// are lookup keys too, after the ASCII spellings among the synonyms.
 //
 // The Btu is the international-table one, 1055.05585262 J, the foot 0.3048 m,
 // the inch 0.0254 m and the degree Fahrenheit 5/9 K (NIST SP 811, B.8); each
@@ -22,13 +22,13 @@ UnitCategory buildThermalConductivityCategory()
     // Multipliers are watts per meter kelvin.
     conductivity.add({
         {WattPerMeterKelvin, Linear, "W/m·K", 1, Default, "watt per meter kelvin",
-         "watt per meter kelvin;watt per meter-kelvin;W/mK;W/m.K", "%1 watt per meter kelvin",
+         "watt per meter kelvin;watt per meter-kelvin;W/mK;W/m.K;W/m·K", "%1 watt per meter kelvin",
          "%1 watts per meter kelvin"},
         // Btu/(ft·h·°F): 0.3048 m × 3600 s × 5/9 K = 609.6 m·s·K.
         {BtuPerFootHourDegreeFahrenheit, Linear, "Btu/ft·hr·°F", 1055.05585262 / 609.6, Common,
          "btu per foot hour degree Fahrenheit",
          "btu per foot hour degree Fahrenheit;btu per foot hour Fahrenheit;"
-         "btu per foot-hour-Fahrenheit;Btu/ft-hr-F",
+         "btu per foot-hour-Fahrenheit;Btu/ft-hr-F;Btu/ft·hr·°F",
          "%1 btu per foot hour degree Fahrenheit", "%1 btu per foot hour degree Fahrenheit"},
         // Btu·in/(ft²·h·°F), the conductivity of a layer an inch thick:
         // 0.09290304 m² × 3600 s × 5/9 K / 0.0254 m = 7315.2 m·s·K.
@@ -36,7 +36,7 @@ UnitCategory buildThermalConductivityCategory()
          1055.05585262 / 7315.2, Common, "btu per square foot hour degree Fahrenheit per inch",
          "btu per square foot hour degree Fahrenheit per inch;"
          "btu per foot squared hour Fahrenheit per inch;"
-         "btu per sq foot-hour-Fahrenheit per inch;Btu/ft^2-hr-F/in",
+         "btu per sq foot-hour-Fahrenheit per inch;Btu/ft^2-hr-F/in;Btu/ft²·hr·°F/in",
          "%1 btu per square foot hour degree Fahrenheit per inch",
          "%1 btu per square foot hour degree Fahrenheit per inch"},
     });
@@ -54,12 +54,12 @@ UnitCategory buildThermalFluxDensityCategory()
     // Multipliers are watts per square meter.
     flux.add({
         {WattPerSquareMeter, Linear, "W/m²", 1, Default, "watt per square meter",
-         "watt per square meter;W/m2;W/m^2", "%1 watt per square meter",
+         "watt per square meter;W/m2;W/m^2;W/m²", "%1 watt per square meter",
          "%1 watts per square meter"},
         // 3600 s × 0.09290304 m² = 334.450944 s·m².
         {BtuPerHourPerSquareFoot, Linear, "Btu/hr/ft²", 1055.05585262 / 334.450944, Common,
          "btu per hour per square foot",
-         "btu per hour per square foot;Btu/hr/ft2;Btu/hr/ft^2;Btu/ft^2/hr;Btu/ft2/hr",
+         "btu per hour per square foot;Btu/hr/ft2;Btu/hr/ft^2;Btu/ft^2/hr;Btu/ft2/hr;Btu/hr/ft²",
          "%1 btu per hour per square foot", "%1 btu per hour per square foot"},
     });
     return flux.category();
@@ -75,12 +75,12 @@ UnitCategory buildThermalGenerationCategory()
     // Multipliers are watts per cubic meter.
     generation.add({
         {WattPerCubicMeter, Linear, "W/m³", 1, Default, "watt per cubic meter",
-         "watt per cubic meter;W/m3;W/m^3", "%1 watt per cubic meter",
+         "watt per cubic meter;W/m3;W/m^3;W/m³", "%1 watt per cubic meter",
          "%1 watts per cubic meter"},
         // 3600 s × 0.028316846592 m³ = 101.9406477312 s·m³.
         {BtuPerHourPerCubicFoot, Linear, "Btu/hr/ft³", 1055.05585262 / 101.9406477312, Common,
          "btu per hour per cubic foot",
-         "btu per hour per cubic foot;Btu/hr/ft3;Btu/hr/ft^3;Btu/ft^3/hr;Btu/ft3/hr",
+         "btu per hour per cubic foot;Btu/hr/ft3;Btu/hr/ft^3;Btu/ft^3/hr;Btu/ft3/hr;Btu/hr/ft³",
          "%1 btu per hour per cubic foot", "%1 btu per hour per cubic foot"},
     });
     return generation.category();

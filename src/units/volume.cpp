@@ -10,11 +10,13 @@ UnitCategory buildVolumeCategory()
                            {"volume unit symbol", "%1 value, %2 unit symbol (volume)"});
 
     // Multipliers are cubic meters (kiloliters) per unit.
-    UnitSeries cubicMeters(CubicYottameter, {"meter", "meters", "m", 3});
+    UnitSeries cubicMeters(CubicYottameter, {"meter", "meters", "m", 3, 0, "metre", "metres"});
     cubicMeters[CubicMeter].registration = Common;
+    cubicMeters[CubicCentimeter].synonyms += ";cc";
 
     // A liter is a thousandth of the scale's unit, so the kiloliter is 1.
-    UnitSeries liters(Yottaliter, {"liter", "liters", "l", 1, -3});
+    // Its symbol is l or L (SI Brochure, 9th edition, table 8).
+    UnitSeries liters(Yottaliter, {"liter", "liters", "l", 1, -3, "litre", "litres", "L"});
     liters[Kiloliter].registration = Default;
     liters[Liter].registration = Common;
     liters[Milliliter].registration = Common;
@@ -59,10 +61,42 @@ UnitCategory buildVolumeCategory()
          "pint (imperial);pints (imperial);pt;pint;pints;p", "%1 pint (imperial)",
          "%1 pints (imperial)"},
         {UsPint, Linear, "US pt", 4.73176473e-4, Plain, "pints (U.S. liquid)",
-         "pint (U.S. liquid);pints (U.S. liquid);US pt;US pint;US pints;US p",
+         "pint (U.S. liquid);pints (U.S. liquid);US pt;US pint;US pints;US p;liquid pint;"
+         "liquid pints",
          "%1 pint (U.S. liquid)", "%1 pints (U.S. liquid)"},
         {OilBarrel, Linear, "bbl", 0.158987294928, Plain, "oil barrels",
          "oil barrels;oil barrel;bbl", "%1 oil barrel", "%1 oil barrels"},
+    });
+
+    // The U.S. liquid quart is 1/4 U.S. gallon, the U.S. tablespoon 1/2 and
+    // teaspoon 1/6 U.S. fluid ounce (NIST SP 811, B.8); the imperial quart
+    // 1/4 and the imperial fluid ounce 1/160 imperial gallon (UK Weights and
+    // Measures Act 1985). The cubic yard is 27 cubic feet, the acre-foot
+    // 43560 of them.
+    volume.add({
+        {UsQuart, Linear, "qt", 9.46352946e-4, Plain, "quarts (U.S. liquid)",
+         "quart (U.S. liquid);quarts (U.S. liquid);qt;quart;quarts;US quart;US quarts",
+         "%1 quart (U.S. liquid)", "%1 quarts (U.S. liquid)"},
+        {ImperialQuart, Linear, "imp qt", 1.1365225e-3, Plain, "quarts (imperial)",
+         "quart (imperial);quarts (imperial);imp qt;imperial quart;imperial quarts;UK quart;"
+         "UK quarts",
+         "%1 quart (imperial)", "%1 quarts (imperial)"},
+        {UsTablespoon, Linear, "US tbsp", 1.478676478125e-5, Plain, "tablespoons (U.S.)",
+         "tablespoon (U.S.);tablespoons (U.S.);US tbsp;US tablespoon;US tablespoons",
+         "%1 tablespoon (U.S.)", "%1 tablespoons (U.S.)"},
+        {UsTeaspoon, Linear, "US tsp", 4.92892159375e-6, Plain, "teaspoons (U.S.)",
+         "teaspoon (U.S.);teaspoons (U.S.);US tsp;US teaspoon;US teaspoons",
+         "%1 teaspoon (U.S.)", "%1 teaspoons (U.S.)"},
+        {ImperialFluidOunce, Linear, "imp fl oz", 2.84130625e-5, Plain,
+         "fluid ounces (imperial)",
+         "fluid ounce (imperial);fluid ounces (imperial);imp fl oz;UK fl oz;"
+         "imperial fluid ounce;imperial fluid ounces",
+         "%1 fluid ounce (imperial)", "%1 fluid ounces (imperial)"},
+        {CubicYard, Linear, "yd³", 0.764554857984, Plain, "cubic yards",
+         "cubic yard;cubic yards;yd³;cu yd;yd^3;yd3", "%1 cubic yard", "%1 cubic yards"},
+        {AcreFoot, Linear, "ac·ft", 1233.48183754752, Plain, "acre-feet",
+         "acre-foot;acre-feet;ac·ft;ac-ft;acre foot;acre feet", "%1 acre-foot",
+         "%1 acre-feet"},
     });
 
     return volume.category();
