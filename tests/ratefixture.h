@@ -51,11 +51,12 @@ struct CatalogueRates {
     }
 
     /// Every factor as recorded, and the table as in a process that starts
-    /// now: not read yet, no back-off.
+    /// now with no other process's pause on disk: not read yet, no back-off.
     void restore() const
     {
         for (auto it = factors.cbegin(); it != factors.cend(); ++it)
             Tavrim::UnitPrivate::get(Tavrim::Converter().unit(it.key()))->setUnitMultiplier(it.value());
+        Tavrim::RateFeed::clearBackOff(Tavrim::RateFeed::cacheFile());
         currencies->rates.forget();
     }
 };

@@ -670,7 +670,7 @@ private slots:
         QCOMPARE(cached.code, 0);
         QVERIFY(cached.out.startsWith(QLatin1String("Rates fetched ")));
         QVERIFY(cached.out.contains(QLatin1String("  USD  1.1617        United States Dollar\n")));
-        QVERIFY(cached.out.endsWith(QLatin1String("Not in the feed: BGN, EEK, LTL, LVL, RUB\n")));
+        QVERIFY(cached.out.endsWith(QLatin1String("Not in the feed: RUB\n")));
         // 20 USD at 1.1617 USD per euro; 10 GBP at 0.86665 GBP per euro.
         QCOMPARE(tavrim({QStringLiteral("20"), QStringLiteral("USD"), QStringLiteral("EUR")}).out,
                  QStringLiteral("17.2161 euros\n"));

@@ -129,12 +129,12 @@ PathState pathState(const QString &path, bool withTime = true)
         state.content = hash.result();
     } else if (S_ISDIR(status.st_mode)) {
         state.kind = PathState::Folder;
-        state.content = QDir(path)
-                            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
-                                           | QDir::System,
-                                       QDir::Name)
-                            .join(QLatin1Char(' '))
-                            .toUtf8();
+        // The pause after a failed download is kept beside the cache, by
+        // design; everything else in the folder is what was there before.
+        QStringList names = QDir(path).entryList(
+            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+        names.removeAll(QStringLiteral("currency.xml.backoff"));
+        state.content = names.join(QLatin1Char(' ')).toUtf8();
     } else {
         state.kind = PathState::Other;
     }
@@ -547,9 +547,11 @@ private slots:
     }
 
     // A cache file cut in the middle of an element, as a crash of the
-    // process writing it could leave it: the entries before the cut are
-    // taken, every other rate stays, the file stays as it is, and the table
-    // counts as unread, so the next conversion reads the file again.
+    // process writing it or a copy cut short could leave it: refused whole,
+    // like a malformed one (never the entries before the cut, which would
+    // leave the rest of the currencies with no rate as if the feed had none),
+    // the rates in use stay, the file stays as it is, and the table counts
+    // as unread, so the next conversion reads the file again once it changes.
     void truncatedCache_data()
     {
         QTest::addColumn<QByteArray>("cut");
@@ -564,6 +566,8 @@ private slots:
         QTest::newRow("before the closing quote") << QByteArray("<Cube currency='GBP' rate='0.86665");
         QTest::newRow("before the slash") << QByteArray("<Cube currency='GBP' rate='0.86665'");
         QTest::newRow("between slash and bracket") << QByteArray("<Cube currency='GBP' rate='0.86665'/");
+        // Whole elements, cut after the fourth: well-formed up to the cut.
+        QTest::newRow("after a whole entry") << QByteArray("");
     }
 
     void truncatedCache()
@@ -580,18 +584,11 @@ private slots:
         recordPlace();
 
         const int before = server.requests();
-        eurIn("USD");
+        QTest::ignoreMessage(QtCriticalMsg, "currency conversion fetch could not parse obtained XML, update aborted");
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
         QCOMPARE(server.requests(), before); // fresh: read, not downloaded
-
-        QHash<UnitId, double> expected = previousRates;
-        expected[Usd] = 1 / 1.1617;
-        expected[Jpy] = 1 / 185.24;
-        expected[Czk] = 1 / 24.293;
-        expected[Dkk] = 1 / 7.4729;
-        QVERIFY2(differences(rates(), expected).isEmpty(), qPrintable(differences(rates(), expected)));
+        QVERIFY2(differences(rates(), previousRates).isEmpty(), qPrintable(differences(rates(), previousRates)));
         QVERIFY(!catalogue.currencies->rates.initialized);
-        // Reading changes nothing on disk.
-        previousRates = expected;
         verifyNothingLost();
 
         // Not read again while it stays as it is: a rate put aside in memory
@@ -600,7 +597,7 @@ private slots:
         eurIn("JPY");
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 20.0);
         QVERIFY(!catalogue.currencies->rates.initialized);
-        UnitPrivate::get(Converter().unit(Usd))->setUnitMultiplier(1 / 1.1617);
+        UnitPrivate::get(Converter().unit(Usd))->setUnitMultiplier(1 / 1.25);
         verifyNothingLost();
     }
 
@@ -724,8 +721,7 @@ private slots:
         previousRates[Usd] = 1 / 1.25;
         previousRates[Jpy] = 1 / 150.0;
         previousRates[Gbp] = 1 / 0.8;
-        previousRates[Chf] = 1 / 0.95;
-        previousRates[Hrk] = 1 / 7.5;
+        previousRates[Chf] = 1 / 0.95; // HRK's entry is not taken: its rate is fixed by law
         verifyNothingLost();
         QCOMPARE(Currency::conversionTableDate(), QDate(2026, 5, 27));
         verifyRecovery();
@@ -813,7 +809,7 @@ private slots:
         QTest::addColumn<QString>("logged");
         const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n";
         const QString network = QStringLiteral("currency conversion table network error ");
-        const QString tooLarge = network + QLatin1String("response body above 1048576 bytes");
+        const QString tooLarge = network + QLatin1String("response above 1 MiB");
         auto flood = [](const QByteArray &head, const QByteArray &repeat) {
             return FeedServer::Response{"", head, FeedServer::Response::Flood, 0, "", repeat};
         };

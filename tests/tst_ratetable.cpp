@@ -22,6 +22,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 #if QT_VERSION_MAJOR < 6
 #include <QTextCodec>
 #endif
@@ -79,11 +81,31 @@ QByteArray realFeed()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const char *infoNoNetwork =
-    "info: currency conversion table update has no network connection, abort update";
+// Not a fault, so not above debug level.
+const char *debugNoNetwork =
+    "debug: currency conversion table update has no network connection, abort update";
+const char *debugSwitchedOff = "debug: currency conversion table update switched off";
 const char *infoObtained = "info: currency conversion table data obtained via network";
 const char *criticalParse =
     "critical: currency conversion fetch could not parse obtained XML, update aborted";
+
+// The messages logged above debug level.
+QStringList aboveDebug(const QStringList &messages)
+{
+    QStringList found;
+    for (const QString &message : messages) {
+        if (!message.startsWith(QLatin1String("debug: ")))
+            found.append(message);
+    }
+    return found;
+}
+
+// Whether a message starts with start.
+bool logged(const QStringList &messages, const QString &start)
+{
+    return std::any_of(messages.cbegin(), messages.cend(),
+                       [&](const QString &message) { return message.startsWith(start); });
+}
 
 double eurIn(const char *code)
 {
@@ -414,9 +436,9 @@ private slots:
         QVERIFY2(out.contains(QStringLiteral("\nRates of %1 (%2).\n").arg(published.toString(Qt::ISODate), age)),
                  qPrintable(out));
         QVERIFY2(out.contains(QLatin1String("  USD  1.1617        United States Dollar\n")), qPrintable(out));
-        // BGN since the lev gave way to the euro, RUB since 2022, and the
-        // kroon, litas and lats long before.
-        QVERIFY2(out.endsWith(QLatin1String("Not in the feed: BGN, EEK, LTL, LVL, RUB\n")), qPrintable(out));
+        // RUB since 2022; BGN, EEK, LTL and LVL have rates fixed by law.
+        QVERIFY2(out.contains(QLatin1String("  BGN  1.95583       Bulgarian Lev\n")), qPrintable(out));
+        QVERIFY2(out.endsWith(QLatin1String("Not in the feed: RUB\n")), qPrintable(out));
         QCOMPARE(out.contains(QStringLiteral("\nWarning: the rates are %1 days old;").arg(days)), days > 5);
         QCOMPARE(err, QString());
     }
@@ -427,7 +449,8 @@ private slots:
         QTest::addColumn<bool>("downloads");
         QTest::newRow("exactly a day") << qint64(86400) << false;
         QTest::newRow("a day and a second") << qint64(86401) << true;
-        QTest::newRow("from the future") << qint64(-3600) << false;
+        // A wrong clock must not freeze the rates.
+        QTest::newRow("from the future") << qint64(-3600) << true;
         QTest::newRow("missing") << qint64(-1) << true;
     }
 
@@ -458,9 +481,9 @@ private slots:
         Converter().category(LengthCategory).syncConversionTable(std::chrono::seconds(0));
     }
 
-    // A wrong clock cannot freeze the rates: for an explicit refresh, with
-    // any maximum age, a cache file from the future is stale. A conversion
-    // keeps taking it as fresh.
+    // A wrong clock cannot freeze the rates: for a conversion and for an
+    // explicit refresh with any maximum age, a cache file from the future
+    // is stale.
     void futureCache_data()
     {
         QTest::addColumn<qint64>("maxAge");
@@ -473,11 +496,14 @@ private slots:
         QFETCH(qint64, maxAge);
         writeCache(usdFeed("1.25"), -30 * 86400);
         const int before = server.requests();
-        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
-        QCOMPARE(server.requests(), before);
-
-        Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(maxAge));
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
         QCOMPARE(server.requests(), before + 1);
+        QCOMPARE(cacheContent(), realFeed());
+        QVERIFY(QFileInfo(cachePath).lastModified() <= QDateTime::currentDateTime());
+
+        writeCache(usdFeed("1.25"), -30 * 86400);
+        Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(maxAge));
+        QCOMPARE(server.requests(), before + 2);
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
         QCOMPARE(cacheContent(), realFeed());
         QVERIFY(QFileInfo(cachePath).lastModified() <= QDateTime::currentDateTime());
@@ -539,7 +565,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(server.requests(), before + 1, 5000);
         QElapsedTimer fixed;
         fixed.start();
-        TAVRIM_COMPARE_EXACT(Value(100, QStringLiteral("DEM")).convertTo(QStringLiteral("EUR")).number(), 51.1292);
+        TAVRIM_COMPARE_EXACT(Value(100, QStringLiteral("DEM")).convertTo(QStringLiteral("EUR")).number(), 100 / 1.95583);
         const qint64 fixedWaited = fixed.elapsed();
         for (std::thread &thread : threads)
             thread.join();
@@ -571,8 +597,14 @@ private slots:
         qputenv("QUOR5ZELMAR_NO_DOWNLOAD", ""); // present, even empty
         const int before = server.requests();
         QVERIFY(!Value(10, QStringLiteral("USD")).convertTo(QStringLiteral("EUR")).isValid());
-        TAVRIM_COMPARE_EXACT(Value(100, QStringLiteral("DEM")).convertTo(QStringLiteral("EUR")).number(), 51.1292);
-        QCOMPARE(takeMessages().count(QLatin1String(infoNoNetwork)), 2);
+        TAVRIM_COMPARE_EXACT(Value(100, QStringLiteral("DEM")).convertTo(QStringLiteral("EUR")).number(), 100 / 1.95583);
+        // Said to whoever asks (syncConversionTable), never as a warning.
+        const QStringList log = takeMessages();
+        QVERIFY2(aboveDebug(log).isEmpty(), qPrintable(aboveDebug(log).join(QLatin1Char('\n'))));
+        QVERIFY(log.contains(QLatin1String(debugSwitchedOff)));
+        const TableSync sync = Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(0));
+        QCOMPARE(sync.status, TableSync::DownloadsSwitchedOff);
+        QCOMPARE(sync.reason, QStringLiteral("downloads are switched off"));
 
         // A stale cache is read again at every conversion.
         writeCache(usdFeed("1.25"), 90000);
@@ -588,7 +620,7 @@ private slots:
         writeCache(usdFeed("1.25"), 90000);
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
         RateFeed::settings().networkAvailable = [] { return true; };
-        QVERIFY(takeMessages().contains(QLatin1String(infoNoNetwork)));
+        QVERIFY(takeMessages().contains(QLatin1String(debugNoNetwork)));
     }
 
     // Entries that are not usable rates of known currencies change nothing.
@@ -600,10 +632,13 @@ private slots:
 
         const double nan = qQNaN();
         QTest::newRow("USD 1.25") << QByteArray("<Cube currency='USD' rate='1.25'/>") << int(Usd) << 0.8;
-        QTest::newRow("HRK replaces the fixed rate")
-            << QByteArray("<Cube currency='HRK' rate='8'/>") << int(Hrk) << 0.125;
-        QTest::newRow("a fixed rate listed replaces it")
-            << QByteArray("<Cube currency='DEM' rate='2'/>") << int(Dem) << 0.5;
+        // A rate fixed by law stays, whatever a feed says.
+        QTest::newRow("HRK's fixed rate stays")
+            << QByteArray("<Cube currency='HRK' rate='8'/>") << int(Hrk) << 1 / 7.5345;
+        QTest::newRow("a fixed rate listed stays")
+            << QByteArray("<Cube currency='DEM' rate='2'/>") << int(Dem) << 1 / 1.95583;
+        QTest::newRow("BGN, fixed since 2026, stays")
+            << QByteArray("<Cube currency='BGN' rate='1.9558'/>") << int(Bgn) << 1 / 1.95583;
         QTest::newRow("unknown code") << QByteArray("<Cube currency='XXX' rate='2'/>") << int(Usd) << nan;
         QTest::newRow("code in another case") << QByteArray("<Cube currency='usd' rate='2'/>") << int(Usd) << nan;
         QTest::newRow("zero rate") << QByteArray("<Cube currency='USD' rate='0'/>") << int(Usd) << nan;
@@ -673,16 +708,17 @@ private slots:
         QCOMPARE(takeMessages().contains(QLatin1String(criticalParse)), !taken);
     }
 
-    // Rates before a parse error stay applied; the table counts as unread.
+    // A malformed cache is refused whole, even the rates before the error;
+    // the table counts as unread.
     void malformedCache()
     {
         writeCache(feed("<Cube currency='USD' rate='1.25'/>") + "<trailing><unclosed>", 10);
         eurIn("USD");
-        TAVRIM_COMPARE_EXACT(factor(Usd), 0.8);
+        TAVRIM_COMPARE_EXACT(factor(Usd), qQNaN());
         QVERIFY(!catalogue.currencies->rates.initialized);
         QVERIFY(takeMessages().contains(QLatin1String(criticalParse)));
         // Not read again while it stays as it is, though the table counts
-        // as unread: the entry would be applied again.
+        // as unread.
         UnitPrivate::get(Converter().unit(Usd))->setUnitMultiplier(0.5);
         eurIn("USD");
         eurIn("JPY");
@@ -706,12 +742,12 @@ private slots:
 
         const QString network = QStringLiteral("critical: currency conversion table network error ");
         QTest::newRow("HTTP 500") << FeedServer::Response{"500 Internal Server Error", "oops"}
-                                  << network + "QNetworkReply::InternalServerError";
+                                  << network + "HTTP 500";
         QTest::newRow("HTTP 404") << FeedServer::Response{"404 Not Found", "<html/>"}
-                                  << network + "QNetworkReply::ContentNotFoundError";
+                                  << network + "HTTP 404";
         QTest::newRow("closed mid-body")
             << FeedServer::Response{"200 OK", realFeed(), FeedServer::Response::CloseMidBody}
-            << network + "QNetworkReply::RemoteHostClosedError";
+            << network + "broken response: transfer closed with ";
         QTest::newRow("error page with 200")
             << FeedServer::Response{"200 OK", "<html><body>Sign in to the network</body></html>"}
             << QString::fromLatin1(criticalParse);
@@ -727,7 +763,7 @@ private slots:
         QTest::newRow("redirect")
             << FeedServer::Response{"302 Found", "<html>moved</html>", FeedServer::Response::Complete,
                                     0, "Location: http://127.0.0.1:1/elsewhere.xml\r\n"}
-            << QString::fromLatin1(criticalParse);
+            << network + "HTTP 302";
     }
 
     void failedDownloads()
@@ -745,7 +781,8 @@ private slots:
         const int before = server.requests();
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5); // old rates, the cache not read
         QCOMPARE(server.requests(), before + 1);
-        QVERIFY2(takeMessages().contains(message), qPrintable(message));
+        const QStringList log = takeMessages();
+        QVERIFY2(logged(log, message), qPrintable(log.join(QLatin1Char('\n'))));
         QCOMPARE(cacheContent(), usdFeed("2"));
         QCOMPARE(QFileInfo(cachePath).lastModified(), cacheTime);
         QVERIFY(!catalogue.currencies->rates.initialized);
@@ -868,8 +905,8 @@ private slots:
         }
         TAVRIM_COMPARE_EXACT(usd, 12.5);
         QCOMPARE(secure.requests(), 0); // refused before the request
-        QVERIFY2(log.contains(QLatin1String(
-                     "critical: currency conversion table network error QNetworkReply::SslHandshakeFailedError")),
+        QVERIFY2(logged(log, QStringLiteral("critical: currency conversion table network error "
+                                            "certificate not trusted: ")),
                  qPrintable(log.join(QLatin1Char('\n'))));
         QCOMPARE(cacheContent(), usdFeed("2"));
         QCOMPARE(QFileInfo(cachePath).lastModified(), cacheTime);
@@ -885,27 +922,41 @@ private slots:
         QVERIFY(timer.elapsed() < 10000);
         RateFeed::settings().timeout = std::chrono::seconds(5);
         QVERIFY(takeMessages().contains(
-            QLatin1String("critical: currency conversion table network error QNetworkReply::TimeoutError")));
+            QLatin1String("critical: currency conversion table network error no answer within 200 ms")));
         QVERIFY(!QFile::exists(cachePath));
     }
 
-    // Events delivered while the download waits may convert again on this
-    // thread: that neither deadlocks nor downloads a second time.
+    // The download delivers none of this thread's events: a timer due
+    // meanwhile runs after it. The one way back into the table during a run
+    // is a message handler called for what the run logs; a conversion or
+    // refresh from there neither deadlocks nor downloads a second time.
     void conversionDuringDownload()
     {
         server.setResponse({"200 OK", realFeed(), FeedServer::Response::Complete, 300});
-        bool ran = false;
-        bool nestedValid = true;
-        QTimer::singleShot(0, [&] {
-            nestedValid = Value(10, QStringLiteral("EUR")).convertTo(QStringLiteral("USD")).isValid();
-            Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(0));
-            ran = true;
+        bool timerRan = false;
+        QTimer::singleShot(0, [&] { timerRan = true; });
+        static bool nestedRan;
+        static bool nestedValid;
+        static TableSync nestedSync;
+        nestedRan = false;
+        nestedValid = true;
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (!nestedRan && text == QLatin1String("currency conversion table sync started")) {
+                nestedRan = true;
+                nestedValid = Value(10, QStringLiteral("EUR")).convertTo(QStringLiteral("USD")).isValid();
+                nestedSync = Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(0));
+            }
+            captureMessages(type, context, text);
         });
         const int before = server.requests();
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
-        QVERIFY(ran);
+        qInstallMessageHandler(captureMessages);
+        QVERIFY(!timerRan);
+        QVERIFY(nestedRan);
         QVERIFY(!nestedValid); // the rates as they were: none yet
+        QVERIFY(!nestedSync.isOk());
         QCOMPARE(server.requests(), before + 1);
+        QTRY_VERIFY(timerRan);
     }
 
     // The cache is where QStandardPaths puts application data at the time

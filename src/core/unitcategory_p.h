@@ -32,7 +32,7 @@ public:
     /// target.fromDefault(source.toDefault(number)), testing nothing.
     virtual Value convert(const Value &value, const Unit &toUnit);
     virtual bool hasOnlineConversionTable() const;
-    virtual void syncConversionTable(std::chrono::seconds maxAge);
+    virtual TableSync syncConversionTable(std::chrono::seconds maxAge);
 
     /// UnitCategory::convert(value, Unit(toUnit)) on this category: a null
     /// value unless both units are valid units of it.
