@@ -26,6 +26,10 @@ inline void useLocalFeed(const QTemporaryDir &dataHome, const QUrl &url,
 {
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
     qunsetenv("QUOR5ZELMAR_NO_DOWNLOAD");
+    // No proxy of the machine's: the suites set their own.
+    for (const char *variable : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY",
+                                 "no_proxy", "NO_PROXY"})
+        qunsetenv(variable);
     Tavrim::RateFeed::Settings &settings = Tavrim::RateFeed::settings();
     settings.url = url;
     settings.timeout = timeout;

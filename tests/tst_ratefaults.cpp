@@ -36,6 +36,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -727,6 +728,111 @@ private slots:
         verifyRecovery();
     }
 
+    // A fresh cache that this user may not read, as "sudo -E tavrim
+    // --update" leaves it (root's, mode 600): it counts as missing, with a
+    // warning that says why, and the download replaces it. As root, the
+    // conversion runs in a thread whose file-system user is "nobody"; as
+    // another user the file is made unreadable instead.
+    void unreadableCache()
+    {
+        const uid_t nobody = 65534;
+        const bool root = ::geteuid() == 0;
+        writeCache(previousFeed(), 10);
+        QVERIFY(::chmod(QFile::encodeName(cachePath).constData(), root ? 0600 : 0) == 0);
+        if (root) {
+            // The folders as the user's own, the cache file root's.
+            for (const QString &folder : {dataHome.path(), QFileInfo(cacheFolder).absolutePath()})
+                QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+            QVERIFY(::chown(QFile::encodeName(cacheFolder).constData(), nobody, nobody) == 0);
+        }
+        const int before = server.requests();
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QLatin1String("currency conversion table cache cannot be read: "
+                                                      "Permission denied: ")
+                                        + cachePath));
+        double usd = 0;
+        std::thread user([&] {
+            if (root) {
+                ::setfsgid(nobody);
+                ::setfsuid(nobody);
+            }
+            usd = eurIn("USD");
+        });
+        user.join();
+        if (root)
+            QVERIFY(::chown(QFile::encodeName(cacheFolder).constData(), ::geteuid(), ::getegid()) == 0);
+        TAVRIM_COMPARE_EXACT(usd, 10 / (1 / 1.1617));
+        QCOMPARE(server.requests(), before + 1);
+        struct stat status;
+        QCOMPARE(::stat(QFile::encodeName(cachePath).constData(), &status), 0);
+        if (root)
+            QCOMPARE(status.st_uid, nobody);
+        QFile file(cachePath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), newFeed());
+    }
+
+    // The cache is public data: created readable by others as the umask
+    // allows, not with mode 600 whatever it says.
+    void cacheMode_data()
+    {
+        QTest::addColumn<int>("umask");
+        QTest::newRow("022") << 022;
+        QTest::newRow("002") << 002;
+        QTest::newRow("077") << 077;
+    }
+
+    void cacheMode()
+    {
+        QFETCH(int, umask);
+        establishPreviousTable();
+        const mode_t saved = ::umask(mode_t(umask));
+        eurIn("USD");
+        ::umask(saved);
+        struct stat status;
+        QCOMPARE(::stat(QFile::encodeName(cachePath).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 0777), 0666 & ~umask);
+    }
+
+    // Temporary files of the cache's pattern that a writer killed between
+    // creating and renaming left behind: removed at the next write once
+    // five minutes old. Younger ones (another process writing now) and
+    // other names stay.
+    void leftTemporaries()
+    {
+        establishPreviousTable();
+        struct Left {
+            const char *name;
+            qint64 age;
+            bool removed;
+        };
+        const Left left[] = {
+            {"currency.xml.aB3xYz", 3600, true},
+            {"currency.xml.backoff.Qw3rTy", 3600, true},
+            {"currency.xml.fresh1", 10, false},
+            {"currency.xml.toolong1", 3600, false},
+            {"currency.xml.abc", 3600, false},
+            {"other.xml.aB3xYz", 3600, false},
+        };
+        for (const Left &file : left) {
+            const QString path = cacheFolder + QLatin1Char('/') + QLatin1String(file.name);
+            QFile made(path);
+            QVERIFY(made.open(QIODevice::WriteOnly));
+            made.write("<?xml version=\"1.0\"?><gesmes:Envelope");
+            made.close();
+            QVERIFY(setModificationTime(path, file.age));
+        }
+        const int before = server.requests();
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
+        QCOMPARE(server.requests(), before + 1);
+        for (const Left &file : left) {
+            const QString path = cacheFolder + QLatin1Char('/') + QLatin1String(file.name);
+            QVERIFY2(QFileInfo::exists(path) != file.removed, file.name);
+            QFile::remove(path);
+        }
+        QCOMPARE(QDir(cacheFolder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("currency.xml")});
+    }
+
     // Something other than a regular file at the cache's place is never
     // opened in a way that can block, never read and never written through:
     // a due download is used from memory, and the FIFO, the link and its
@@ -950,6 +1056,14 @@ private slots:
         QTest::newRow("empty 200 without a length") << raw(ok + "Connection: close\r\n\r\n");
         QTest::newRow("204 No Content") << raw("HTTP/1.1 204 No Content\r\n\r\n");
         QTest::newRow("HTTP 500 with a feed") << FeedServer::Response{"500 Internal Server Error", body};
+        QTest::newRow("206 Partial Content with a feed")
+            << FeedServer::Response{"206 Partial Content", body, FeedServer::Response::Complete, 0,
+                                    "Content-Range: bytes 0-" + QByteArray::number(body.size() - 1) + "/"
+                                        + QByteArray::number(body.size()) + "\r\n"};
+        QTest::newRow("two lengths, the first the feed's")
+            << raw(ok + "Content-Length: " + length + "\r\nContent-Length: 100\r\n\r\n" + body);
+        QTest::newRow("two lengths, the second the feed's")
+            << raw(ok + "Content-Length: 100\r\nContent-Length: " + length + "\r\n\r\n" + body);
         QTest::newRow("HTTP 503 with a feed") << FeedServer::Response{"503 Service Unavailable", body};
         QTest::newRow("redirect with a feed")
             << FeedServer::Response{"302 Found", body, FeedServer::Response::Complete, 0, location};

@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
 #if QT_VERSION_MAJOR < 6
 #include <QTextCodec>
 #endif
@@ -538,6 +539,86 @@ private slots:
         QCOMPARE(server.requests(), ++requests);
     }
 
+    // The pause outlives the process that failed: the next one (a process
+    // that starts now, with the other's back-off file beside the cache)
+    // does not download, and converts at once with the stale cache's rates,
+    // however many conversions it makes; an explicit refresh still tries.
+    void backOffOutlivesTheProcess()
+    {
+        writeCache(usdFeed("1.25"), 90000);
+        server.setResponse({"200 OK", realFeed(), FeedServer::Response::Silent});
+        RateFeed::settings().timeout = std::chrono::milliseconds(500);
+        const int before = server.requests();
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        QCOMPARE(server.requests(), before + 1);
+        const QString backOffFile = cachePath + QLatin1String(".backoff");
+        QVERIFY(QFileInfo(backOffFile).isFile());
+
+        for (int process = 0; process < 3; ++process) {
+            catalogue.currencies->rates.forget(); // the next process
+            UnitPrivate::get(Converter().unit(Usd))->setUnitMultiplier(qQNaN());
+            QElapsedTimer timer;
+            timer.start();
+            TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+            TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+            QVERIFY2(timer.elapsed() < 400, qPrintable(QString::number(timer.elapsed())));
+            QCOMPARE(server.requests(), before + 1);
+            const qint64 left = catalogue.currencies->rates.backOffLeft().count();
+            QVERIFY2(left > 50 && left <= 60, qPrintable(QString::number(left)));
+        }
+        // The next failure, in another process, doubles the pause.
+        const TableSync sync = Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(86400));
+        RateFeed::settings().timeout = std::chrono::seconds(5);
+        QCOMPARE(sync.status, TableSync::TimedOut);
+        QCOMPARE(server.requests(), before + 2);
+        catalogue.currencies->rates.forget();
+        const qint64 left = catalogue.currencies->rates.backOffLeft().count();
+        QVERIFY2(left > 110 && left <= 120, qPrintable(QString::number(left)));
+        // A good download ends it, for every process.
+        server.setResponse({"200 OK", realFeed()});
+        QCOMPARE(Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(86400)).status,
+                 TableSync::Updated);
+        QVERIFY(!QFileInfo::exists(backOffFile));
+        catalogue.currencies->rates.forget();
+        QCOMPARE(catalogue.currencies->rates.backOffLeft().count(), qint64(0));
+    }
+
+    // A server's Retry-After on a 429 or 503 sets the pause, in seconds or
+    // as an HTTP date, at most a day; on another status it is not read.
+    void retryAfter_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QByteArray>("retryAfter");
+        QTest::addColumn<qint64>("pause");
+        const QByteArray inTwoHours =
+            QLocale::c().toString(QDateTime::currentDateTimeUtc().addSecs(7200), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'")).toLatin1();
+        QTest::newRow("429, an hour") << QByteArray("429 Too Many Requests") << QByteArray("3600") << qint64(3600);
+        QTest::newRow("503, ten minutes") << QByteArray("503 Service Unavailable") << QByteArray("600") << qint64(600);
+        QTest::newRow("429, two days: a day") << QByteArray("429 Too Many Requests") << QByteArray("172800")
+                                             << qint64(86400);
+        QTest::newRow("429, an HTTP date") << QByteArray("429 Too Many Requests") << inTwoHours << qint64(7200);
+        QTest::newRow("429, not a time") << QByteArray("429 Too Many Requests") << QByteArray("soon") << qint64(60);
+        QTest::newRow("500: not read") << QByteArray("500 Internal Server Error") << QByteArray("3600") << qint64(60);
+    }
+
+    void retryAfter()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(QByteArray, retryAfter);
+        QFETCH(qint64, pause);
+        writeCache(usdFeed("1.25"), 90000);
+        server.setResponse({status, "busy", FeedServer::Response::Complete, 0, "Retry-After: " + retryAfter + "\r\n"});
+        const int before = server.requests();
+        // Three processes, one request.
+        for (int process = 0; process < 3; ++process) {
+            catalogue.currencies->rates.forget();
+            TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        }
+        QCOMPARE(server.requests(), before + 1);
+        const qint64 left = catalogue.currencies->rates.backOffLeft().count();
+        QVERIFY2(left > pause - 10 && left <= pause, qPrintable(QString::number(left)));
+    }
+
     // While one thread downloads, a conversion that has its rates (a fixed
     // one, or a floating one already read) does not wait for it; eight that
     // have none wait for that one download, share its outcome and make no
@@ -908,6 +989,162 @@ private slots:
         QVERIFY2(logged(log, QStringLiteral("critical: currency conversion table network error "
                                             "certificate not trusted: ")),
                  qPrintable(log.join(QLatin1Char('\n'))));
+        QCOMPARE(cacheContent(), usdFeed("2"));
+        QCOMPARE(QFileInfo(cachePath).lastModified(), cacheTime);
+    }
+
+    // What an explicit refresh says when it gets no new rates, for each
+    // way a download fails, and that the proxy variables are read as curl
+    // reads them for every program: a proxy that refuses, stalls or asks
+    // for a password is a failure, never a connection straight to the
+    // server. Each failure keeps the rates and the cache as they were.
+    void reasons_data()
+    {
+        QTest::addColumn<QString>("where"); // "http", "https", or a URL
+        QTest::addColumn<FeedServer::Response>("response");
+        QTest::addColumn<QByteArray>("proxyVariable"); // "" for none
+        QTest::addColumn<int>("proxy"); // ProxyServer::Mode, or -1: a closed port
+        QTest::addColumn<QByteArray>("noProxy");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("reason"); // how it starts
+        const FeedServer::Response feed{"200 OK", realFeed()};
+        const QString http = QStringLiteral("http");
+        const QString https = QStringLiteral("https");
+        const int closed = -1;
+        const int none = -2;
+
+        QTest::newRow("updated") << https << feed << QByteArray() << none << QByteArray()
+                                 << int(TableSync::Updated) << QString();
+        QTest::newRow("host not found")
+            << QStringLiteral("https://feed.invalid/eurofxref-daily.xml") << feed << QByteArray() << none
+            << QByteArray() << int(TableSync::HostNotFound) << QStringLiteral("host not found: feed.invalid");
+        QTest::newRow("connection refused")
+            << QStringLiteral("http://127.0.0.1:1/eurofxref-daily.xml") << feed << QByteArray() << none
+            << QByteArray() << int(TableSync::ConnectionFailed)
+            << QStringLiteral("could not connect to 127.0.0.1: ");
+        QTest::newRow("certificate not trusted")
+            << QStringLiteral("untrusted") << feed << QByteArray() << none << QByteArray()
+            << int(TableSync::CertificateNotTrusted) << QStringLiteral("certificate not trusted: ");
+        QTest::newRow("HTTP 500") << http << FeedServer::Response{"500 Internal Server Error", realFeed()}
+                                  << QByteArray() << none << QByteArray() << int(TableSync::HttpError)
+                                  << QStringLiteral("HTTP 500");
+        QTest::newRow("206 Partial Content")
+            << http << FeedServer::Response{"206 Partial Content", realFeed()} << QByteArray() << none
+            << QByteArray() << int(TableSync::HttpError) << QStringLiteral("HTTP 206");
+        QTest::newRow("response above 1 MiB")
+            << http << FeedServer::Response{"200 OK", realFeed() + QByteArray(1024 * 1024, ' ')}
+            << QByteArray() << none << QByteArray() << int(TableSync::ResponseTooLarge)
+            << QStringLiteral("response above 1 MiB");
+        QTest::newRow("no answer")
+            << http << FeedServer::Response{"200 OK", realFeed(), FeedServer::Response::Silent}
+            << QByteArray() << none << QByteArray() << int(TableSync::TimedOut)
+            << QStringLiteral("no answer within 1 s");
+        QTest::newRow("conflicting lengths")
+            << http
+            << FeedServer::Response{"", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\nContent-Length: "
+                                        + QByteArray::number(realFeed().size()) + "\r\n\r\n" + realFeed(),
+                                    FeedServer::Response::Raw}
+            << QByteArray() << none << QByteArray() << int(TableSync::BrokenResponse)
+            << QStringLiteral("conflicting Content-Length headers");
+        QTest::newRow("not a feed") << http << FeedServer::Response{"200 OK", "<html>Sign in</html>"}
+                                    << QByteArray() << none << QByteArray() << int(TableSync::NotAFeed)
+                                    << QStringLiteral("the response is not a rate feed");
+
+        QTest::newRow("through https_proxy") << https << feed << QByteArray("https_proxy")
+                                             << int(ProxyServer::Relay) << QByteArray()
+                                             << int(TableSync::Updated) << QString();
+        QTest::newRow("through HTTPS_PROXY") << https << feed << QByteArray("HTTPS_PROXY")
+                                             << int(ProxyServer::Relay) << QByteArray()
+                                             << int(TableSync::Updated) << QString();
+        QTest::newRow("through all_proxy") << https << feed << QByteArray("all_proxy")
+                                           << int(ProxyServer::Relay) << QByteArray()
+                                           << int(TableSync::Updated) << QString();
+        QTest::newRow("https_proxy refuses the connection")
+            << https << feed << QByteArray("https_proxy") << closed << QByteArray()
+            << int(TableSync::ProxyFailed) << QStringLiteral("proxy refused the connection: http://127.0.0.1:");
+        QTest::newRow("ALL_PROXY refuses the connection")
+            << https << feed << QByteArray("ALL_PROXY") << closed << QByteArray()
+            << int(TableSync::ProxyFailed) << QStringLiteral("proxy refused the connection: http://127.0.0.1:");
+        QTest::newRow("the proxy asks for a password")
+            << https << feed << QByteArray("https_proxy") << int(ProxyServer::AuthenticationRequired)
+            << QByteArray() << int(TableSync::ProxyFailed)
+            << QStringLiteral("proxy refused the connection: it asks for a password (HTTP 407)");
+        QTest::newRow("the proxy stalls")
+            << https << feed << QByteArray("https_proxy") << int(ProxyServer::Stall) << QByteArray()
+            << int(TableSync::ProxyFailed) << QStringLiteral("no answer from the proxy within 1 s: ");
+        QTest::newRow("no_proxy names the host")
+            << https << feed << QByteArray("https_proxy") << closed << QByteArray("localhost,127.0.0.1")
+            << int(TableSync::Updated) << QString();
+        // Upper case only for https: for http curl takes the lower-case
+        // http_proxy alone, on purpose (a CGI program's HTTP_PROXY comes
+        // from a request's "Proxy:" header).
+        QTest::newRow("HTTP_PROXY is not read for http")
+            << http << feed << QByteArray("HTTP_PROXY") << closed << QByteArray()
+            << int(TableSync::Updated) << QString();
+        QTest::newRow("http_proxy for http")
+            << http << feed << QByteArray("http_proxy") << closed << QByteArray()
+            << int(TableSync::ProxyFailed) << QStringLiteral("proxy refused the connection: http://127.0.0.1:");
+    }
+
+    void reasons()
+    {
+        QFETCH(QString, where);
+        QFETCH(FeedServer::Response, response);
+        QFETCH(QByteArray, proxyVariable);
+        QFETCH(int, proxy);
+        QFETCH(QByteArray, noProxy);
+        QFETCH(int, status);
+        QFETCH(QString, reason);
+        static QTemporaryDir folder;
+        static const Certificates certificates = Certificates::make(folder.path());
+        QVERIFY2(certificates.failure.isEmpty(), qPrintable(certificates.failure));
+
+        FeedServer secure(certificates.trusted, certificates.key);
+        secure.setResponse(response);
+        server.setResponse(response);
+        QDateTime cacheTime;
+        readGoodTableThenGoStale(&cacheTime);
+        if (QTest::currentTestFailed())
+            return;
+
+        RateFeed::Settings &settings = RateFeed::settings();
+        const RateFeed::Settings saved = settings;
+        settings.timeout = std::chrono::seconds(1);
+        const bool viaHttps = where == QLatin1String("https") || where == QLatin1String("untrusted");
+        settings.url = where == QLatin1String("http") ? server.url() : viaHttps ? secure.url() : QUrl(where);
+        if (where == QLatin1String("https"))
+            settings.trustedAuthorities = certificates.authority;
+        std::unique_ptr<ProxyServer> proxyServer;
+        QByteArray proxyUrl = "http://127.0.0.1:1";
+        if (proxy >= 0) {
+            proxyServer.reset(new ProxyServer(ProxyServer::Mode(proxy)));
+            proxyUrl = proxyServer->url();
+        }
+        if (!proxyVariable.isEmpty())
+            qputenv(proxyVariable.constData(), proxyUrl);
+        if (!noProxy.isEmpty())
+            qputenv("no_proxy", noProxy);
+        const int before = server.requests() + secure.requests();
+        const TableSync sync = Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(0));
+        const int requests = server.requests() + secure.requests() - before;
+        qunsetenv(proxyVariable.constData());
+        qunsetenv("no_proxy");
+        settings = saved;
+
+        QCOMPARE(int(sync.status), status);
+        QVERIFY2(reason.isEmpty() ? sync.reason.isEmpty() : sync.reason.startsWith(reason),
+                 qPrintable(sync.reason));
+        if (proxyServer && proxy == ProxyServer::Relay)
+            QCOMPARE(proxyServer->tunnels(), 1);
+        if (status == TableSync::Updated) {
+            QCOMPARE(requests, 1);
+            QCOMPARE(cacheContent(), realFeed());
+            return;
+        }
+        // A proxy that failed was the only way tried.
+        if (status == TableSync::ProxyFailed)
+            QCOMPARE(requests, 0);
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
         QCOMPARE(cacheContent(), usdFeed("2"));
         QCOMPARE(QFileInfo(cachePath).lastModified(), cacheTime);
     }

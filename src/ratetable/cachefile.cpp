@@ -216,12 +216,25 @@ CacheFile backOffFile(const CacheFile &cache)
 
 } // namespace
 
+bool canRead(const CacheFile &cache, int *error)
+{
+    const int fd = ::open(cache.encodedPath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *error = errno;
+        return errno != EACCES && errno != EPERM;
+    }
+    ::close(fd);
+    return true;
+}
+
 bool replaceCache(const CacheFile &cache, const QByteArray &body, QString *why)
 {
     if (cache.path.isEmpty()) {
         *why = QStringLiteral("no data location");
         return false;
     }
+    // The back-off file's too: it is written only after failures.
+    removeLeftTemporaries(backOffFile(cache).path);
     return replaceFile(cache.path, cache.encodedPath, body, why);
 }
 

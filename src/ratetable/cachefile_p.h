@@ -55,6 +55,10 @@ CacheStatus cacheStatus(const CacheFile &cache);
 /// then tells Unreadable and why).
 bool openCache(const CacheFile &cache, QFile *file, CacheStatus *status);
 
+/// Whether the cache file can be opened for reading; false, with errno in
+/// *error, for a file of another user's that this one may not read.
+bool canRead(const CacheFile &cache, int *error);
+
 /// Replaces the cache file with body: written to a new file beside it and
 /// renamed over it, so that a reader sees the old or the new file whole and
 /// whatever else lies at the path (a link among them) is replaced, never

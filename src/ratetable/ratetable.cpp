@@ -179,6 +179,7 @@ void RateTable::forget()
     m_backOff = {};
     m_holdsRates = false;
     m_failedRead = {};
+    m_unreadable = {};
 }
 
 TableSync RateTable::refresh(std::chrono::seconds maxAge, Trigger trigger,
@@ -227,8 +228,18 @@ RateTable::Action RateTable::decide(std::chrono::seconds maxAge, Trigger trigger
     // does not let them freeze. One that cannot be read counts as missing.
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const bool regular = file.kind == RateFeed::CacheStatus::Regular;
-    const bool stale = !regular || (now - file.modifiedMs) / 1000 > maxAge.count()
-        || file.modifiedMs > now;
+    bool stale = !regular || (now - file.modifiedMs) / 1000 > maxAge.count() || file.modifiedMs > now;
+    // About to be read: a file this user may not read (root's, after "sudo
+    // tavrim --update") would leave the table without rates for a day.
+    int error = 0;
+    if (!stale && !initialized.load() && !RateFeed::canRead(cache, &error)) {
+        if (!m_unreadable.sameFile(file))
+            qCWarning(logging).noquote()
+                << "currency conversion table cache cannot be read:"
+                << QString::fromLocal8Bit(std::strerror(error)) + QLatin1String(":") << cache.path;
+        m_unreadable = file;
+        stale = true;
+    }
 
     if (stale) {
         if (trigger == Trigger::Explicit)

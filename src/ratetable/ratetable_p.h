@@ -173,6 +173,7 @@ private:
     RateFeed::BackOff m_backOff; // as last written or read from disk
     bool m_holdsRates = false;
     RateFeed::CacheStatus m_failedRead; // kind Missing: none
+    RateFeed::CacheStatus m_unreadable; // the cache file last found unreadable, warned of once
 };
 
 } // namespace Tavrim
