@@ -689,6 +689,13 @@ private slots:
         const Run update = tavrim({QStringLiteral("--update")});
         QCOMPARE(update.code, 1);
         QVERIFY(update.err.contains(QLatin1String("switched off")));
+        // The library's reason, as a field of its own.
+        const Run updateJson = tavrim({QStringLiteral("--update"), QStringLiteral("--json")});
+        QCOMPARE(updateJson.code, 1);
+        const QJsonObject failed = jsonObject(updateJson.out);
+        QCOMPARE(failed.value(QLatin1String("reason")).toString(), QStringLiteral("downloads are switched off"));
+        QCOMPARE(failed.value(QLatin1String("input")).toString(), QStringLiteral("--update"));
+        QCOMPARE(failed.value(QLatin1String("status")).toInt(), 1);
         QFile::remove(cache);
     }
 

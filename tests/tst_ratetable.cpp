@@ -702,6 +702,11 @@ private slots:
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
         RateFeed::settings().networkAvailable = [] { return true; };
         QVERIFY(takeMessages().contains(QLatin1String(debugNoNetwork)));
+        RateFeed::settings().networkAvailable = [] { return false; };
+        const TableSync sync = Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(0));
+        RateFeed::settings().networkAvailable = [] { return true; };
+        QCOMPARE(sync.status, TableSync::NoNetwork);
+        QCOMPARE(sync.reason, QStringLiteral("no network connection"));
     }
 
     // Entries that are not usable rates of known currencies change nothing.
