@@ -245,6 +245,11 @@ public:
     ~ProxyServer()
     {
         m_thread.quit();
+        // Through the mutex, as in FeedServer: thread checkers see it.
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_listening.wait(lock, [this] { return m_stopped; });
+        }
         m_thread.wait();
     }
 
@@ -276,6 +281,12 @@ private:
             }
             m_owner->m_listening.notify_all();
             exec();
+            server.close();
+            // Every client, and the tunnel it made with it, before the owner may go.
+            qDeleteAll(server.findChildren<QTcpSocket *>(QString(), Qt::FindDirectChildrenOnly));
+            std::lock_guard<std::mutex> lock(m_owner->m_mutex);
+            m_owner->m_stopped = true;
+            m_owner->m_listening.notify_all();
         }
 
     private:
@@ -324,6 +335,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_listening;
     quint16 m_port = 0;
+    bool m_stopped = false;
     std::atomic<int> m_tunnels{0};
 };
 
