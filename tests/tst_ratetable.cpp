@@ -818,6 +818,24 @@ private slots:
         QVERIFY(catalogue.currencies->rates.initialized);
     }
 
+    // An explicit refresh says that a fresh cache is not a whole feed, and
+    // the next one, while the file stays as it is, downloads in its place.
+    void explicitRefreshOfARefusedCache()
+    {
+        writeCache(realFeed().left(900), 10);
+        UnitCategory category = Converter().category(CurrencyCategory);
+        const int before = server.requests();
+        const TableSync read = category.syncConversionTable(std::chrono::seconds(86400));
+        QCOMPARE(read.status, TableSync::NotAFeed);
+        QCOMPARE(server.requests(), before);
+        TAVRIM_COMPARE_EXACT(factor(Usd), qQNaN());
+        const TableSync replaced = category.syncConversionTable(std::chrono::seconds(86400));
+        QCOMPARE(replaced.status, TableSync::Updated);
+        QCOMPARE(server.requests(), before + 1);
+        QCOMPARE(cacheContent(), realFeed());
+        TAVRIM_COMPARE_EXACT(factor(Usd), 1 / 1.1617);
+    }
+
     // A failed download keeps the old rates and leaves the old cache unread;
     // conversions do not download again for the back-off, an explicit
     // refresh does.

@@ -176,7 +176,6 @@ void RateTable::forget()
     m_feedDay = 0;
     m_failedDownloads = 0;
     m_backOffUntilMs = 0;
-    m_backOff = {};
     m_holdsRates = false;
     m_failedRead = {};
     m_unreadable = {};
@@ -197,8 +196,7 @@ TableSync RateTable::refresh(std::chrono::seconds maxAge, Trigger trigger,
             return {};
     }
 
-    // A copy: code run from the download's event loop may ask for the path,
-    // and a changed location replaces this thread's cached one.
+    // Derived once for the run: the location may change meanwhile.
     const RateFeed::CacheFile cache = RateFeed::cacheFile();
     const RateFeed::CacheStatus file = RateFeed::cacheStatus(cache);
     const Action action = decide(maxAge, trigger, file, cache);
@@ -247,8 +245,7 @@ RateTable::Action RateTable::decide(std::chrono::seconds maxAge, Trigger trigger
         // The pause of this process, or of any other that failed.
         const qint64 steadyNow = monotonicMs();
         const qint64 here = m_failedDownloads > 0 ? m_backOffUntilMs - steadyNow : 0;
-        m_backOff = RateFeed::readBackOff(cache);
-        const qint64 left = std::max(here, m_backOff.leftMs(now));
+        const qint64 left = std::max(here, RateFeed::readBackOff(cache).leftMs(now));
         if (left <= 0)
             return Action::Download;
         // No look at the files for a second, or for what is left of it.
@@ -261,9 +258,10 @@ RateTable::Action RateTable::decide(std::chrono::seconds maxAge, Trigger trigger
     }
     if (initialized.load())
         return Action::None;
-    // A file that failed to read fails again until it changes.
+    // A file that failed to read fails again until it changes; an explicit
+    // refresh replaces it.
     if (m_failedRead.kind != RateFeed::CacheStatus::Missing && m_failedRead.sameFile(file))
-        return Action::None;
+        return trigger == Trigger::Explicit ? Action::Download : Action::None;
     return Action::Read;
 }
 
@@ -290,6 +288,8 @@ TableSync RateTable::run(Action action, const RateFeed::CacheFile &cache)
         }
     }
     initialized = applyCache(cache);
+    if (action == Action::Read && !initialized)
+        return failed(TableSync::NotAFeed, QStringLiteral("the cache is not a whole rate feed"));
     return result;
 }
 
@@ -319,7 +319,6 @@ TableSync RateTable::fetch(const RateFeed::CacheFile &cache)
         RateFeed::clearBackOff(cache);
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_failedDownloads = 0;
-        m_backOff = {};
         m_quietUntil = 0;
         m_failedRead = {};
     } else {
@@ -454,7 +453,6 @@ void RateTable::downloadFailed(const RateFeed::CacheFile &cache, qint64 retryAft
         m_backOffUntilMs = monotonicMs() + pause * 1000;
         m_failedDownloads = failures + 1;
         backOff = {QDateTime::currentMSecsSinceEpoch(), pause, m_failedDownloads};
-        m_backOff = backOff;
     }
     // Where it cannot be written, this process's own pause still holds.
     RateFeed::writeBackOff(cache, backOff);

@@ -32,19 +32,23 @@ class UnitPrivate;
  *           is older than the maximum age or is dated in the future;
  *   fetch   download the feed (download_p.h), take it only if it is a feed
  *           with a usable rate, and commit it to the cache file;
- *   apply   read a feed (the cache file, or a download held in memory) into
- *           the multipliers, each usable rate of a currency code as it comes.
+ *   apply   read a feed (the cache file, or a download held in memory) to
+ *           its end, then set the multipliers of the usable rates of
+ *           floating currencies (never a rate fixed by law); a feed that
+ *           does not read to its end sets none.
  *
  * What a refresh does:
  *
  *   | cache file | initialized | conversion                    | explicit refresh |
  *   |------------|-------------|-------------------------------|------------------|
- *   | stale      | either      | fetch and apply; nothing      | fetch and apply  |
- *   |            |             | while the back-off lasts (in  |                  |
- *   |            |             | this or any other process)    |                  |
- *   | fresh      | false       | apply the cache file; nothing | the same         |
- *   |            |             | if it failed to read before   |                  |
- *   |            |             | and keeps its size and time   |                  |
+ *   | stale      | either      | fetch and apply; while the    | fetch and apply  |
+ *   |            |             | back-off lasts (in this or    |                  |
+ *   |            |             | any other process) apply the  |                  |
+ *   |            |             | stale file if no rates are    |                  |
+ *   |            |             | held, else nothing            |                  |
+ *   | fresh      | false       | apply the cache file; nothing | the same; fetch  |
+ *   |            |             | if it failed to read before   | and apply if it  |
+ *   |            |             | and keeps its size and time   | failed before    |
  *   | fresh      | true        | nothing, and the file is not  | nothing          |
  *   |            |             | looked at for a second        |                  |
  *
@@ -169,8 +173,7 @@ private:
     bool m_running = false;
     quint64 m_runs = 0;
     int m_failedDownloads = 0;
-    qint64 m_backOffUntilMs = 0; // monotonic
-    RateFeed::BackOff m_backOff; // as last written or read from disk
+    qint64 m_backOffUntilMs = 0; // monotonic; the file beside the cache holds it for other processes
     bool m_holdsRates = false;
     RateFeed::CacheStatus m_failedRead; // kind Missing: none
     RateFeed::CacheStatus m_unreadable; // the cache file last found unreadable, warned of once
