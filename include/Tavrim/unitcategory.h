@@ -19,6 +19,7 @@ class UnitCategoryPrivate;
  * use and, if not, why. A plain value, cheap to copy and to compare.
  */
 struct TAVRIM_EXPORT TableSync {
+    /// Whether new rates are in use, or why not.
     enum Status {
         Updated, ///< new rates were downloaded and are in use
         UpToDate, ///< the table is not older than allowed; nothing downloaded
@@ -37,6 +38,7 @@ struct TAVRIM_EXPORT TableSync {
         NetworkUnavailable, ///< the network module could not be loaded, or another failure
     };
 
+    /// What happened.
     Status status = NotOnline;
     /// For a person, in English: "host not found: www.ecb.europa.eu",
     /// "HTTP 500", "no answer within 15 s"; empty for Updated and UpToDate.
