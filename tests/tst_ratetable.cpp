@@ -1132,7 +1132,9 @@ private slots:
 
         RateFeed::Settings &settings = RateFeed::settings();
         const RateFeed::Settings saved = settings;
-        settings.timeout = std::chrono::seconds(1);
+        // 1 s where the bound is what the row is about; elsewhere room for a
+        // TLS handshake under valgrind.
+        settings.timeout = std::chrono::seconds(reason.contains(QLatin1String("within 1 s")) ? 1 : 10);
         const bool viaHttps = where == QLatin1String("https") || where == QLatin1String("untrusted");
         settings.url = where == QLatin1String("http") ? server.url() : viaHttps ? secure.url() : QUrl(where);
         if (where == QLatin1String("https"))
