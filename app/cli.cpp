@@ -575,6 +575,19 @@ public:
         return status;
     }
 
+    /// Says why --update fetched nothing: the message, and with --json the
+    /// library's reason as a field of its own.
+    int updateError(const QString &message, const QString &reason)
+    {
+        m_console->writeErr(tr("tavrim: %1\n").arg(message));
+        if (m_json) {
+            JsonLine object;
+            object.add("error", message).add("input", QStringLiteral("--update")).add("reason", reason).add("status", 1);
+            m_console->writeOut(object.text() + QLatin1Char('\n'));
+        }
+        return 1;
+    }
+
     void note(const QString &message, int line = 0)
     {
         m_console->writeErr(line > 0 ? tr("tavrim: line %1: note: %2\n").arg(line).arg(message)
@@ -816,33 +829,34 @@ int showRates(const Converter &converter, Output &output)
 
 int updateRates(const Converter &converter, Output &output)
 {
+    // Whether or not the table is fresh: --update is a request to fetch.
     if (qEnvironmentVariableIsSet("QUOR5ZELMAR_NO_DOWNLOAD"))
-        return output.error(1, tr("fetching rates is switched off (QUOR5ZELMAR_NO_DOWNLOAD is set)"),
-                            QStringLiteral("--update"));
-    const QDateTime before = Currency::lastConversionTableUpdate();
-    converter.category(CurrencyCategory).syncConversionTable(std::chrono::seconds(0));
+        return output.updateError(tr("fetching rates is switched off (QUOR5ZELMAR_NO_DOWNLOAD is set)"),
+                                  QStringLiteral("downloads are switched off"));
+    const TableSync sync =
+        converter.category(CurrencyCategory).syncConversionTable(std::chrono::seconds(0));
     const QDateTime after = Currency::lastConversionTableUpdate();
     const QJsonObject fetched{{QStringLiteral("fetched"), jsonTime(after)}};
-    if (after.isValid() && after != before) {
+    if (sync.status == TableSync::Updated) {
         output.print(tr("Fetched new rates.\n"), fetched);
         return 0;
     }
     // Less than a second old, the cache is fresh even for a refresh that
     // allows no age; a cache from the future was fetched again above.
-    const qint64 age = after.isValid() ? after.msecsTo(QDateTime::currentDateTime()) : -1;
-    if (age >= 0 && age < 1000) {
+    if (sync.status == TableSync::UpToDate) {
         output.print(tr("The rates were fetched just now.\n"), fetched);
         return 0;
     }
     // Only rates that were read are in use: after a failed fetch the old
-    // cache is read if it is a good feed.
+    // cache is read if it is a good feed. The reason is the library's, in
+    // English, as curl and the server said it.
     const QDate published = Currency::conversionTableDate();
-    return output.error(1,
-                        published.isValid()
-                            ? tr("could not fetch new rates; the rates of %1 stay in use")
-                                  .arg(published.toString(Qt::ISODate))
-                            : tr("could not fetch new rates"),
-                        QStringLiteral("--update"));
+    return output.updateError(
+        published.isValid()
+            ? tr("could not fetch new rates (%1); the rates of %2 stay in use")
+                  .arg(sync.reason, published.toString(Qt::ISODate))
+            : tr("could not fetch new rates (%1)").arg(sync.reason),
+        sync.reason);
 }
 
 // The completions of the last word, one a line, from what comes before it.

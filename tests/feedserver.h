@@ -224,4 +224,119 @@ private:
     std::atomic<int> m_connections{0};
 };
 
+// A tiny HTTP proxy on 127.0.0.1, in a thread of its own, for https URLs:
+// it takes "CONNECT host:port" and then relays both ways, answers 407 as a
+// proxy that wants a password does, or says nothing at all (a stalled
+// proxy). It counts the tunnels asked for.
+class ProxyServer
+{
+public:
+    enum Mode { Relay, AuthenticationRequired, Stall };
+
+    explicit ProxyServer(Mode mode)
+        : m_mode(mode)
+        , m_thread(this)
+    {
+        m_thread.start();
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_listening.wait(lock, [this] { return m_port != 0; });
+    }
+
+    ~ProxyServer()
+    {
+        m_thread.quit();
+        // Through the mutex, as in FeedServer: thread checkers see it.
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_listening.wait(lock, [this] { return m_stopped; });
+        }
+        m_thread.wait();
+    }
+
+    /// As the proxy variables take it.
+    QByteArray url() const { return "http://127.0.0.1:" + QByteArray::number(m_port); }
+    int tunnels() const { return m_tunnels.load(); }
+
+private:
+    class Thread : public QThread
+    {
+    public:
+        explicit Thread(ProxyServer *owner)
+            : m_owner(owner)
+        {
+        }
+
+    protected:
+        void run() override
+        {
+            QTcpServer server;
+            server.listen(QHostAddress::LocalHost, 0);
+            QObject::connect(&server, &QTcpServer::newConnection, &server, [this, &server] {
+                while (QTcpSocket *client = server.nextPendingConnection())
+                    m_owner->take(client);
+            });
+            {
+                std::lock_guard<std::mutex> lock(m_owner->m_mutex);
+                m_owner->m_port = server.serverPort();
+            }
+            m_owner->m_listening.notify_all();
+            exec();
+            server.close();
+            // Every client, and the tunnel it made with it, before the owner may go.
+            qDeleteAll(server.findChildren<QTcpSocket *>(QString(), Qt::FindDirectChildrenOnly));
+            std::lock_guard<std::mutex> lock(m_owner->m_mutex);
+            m_owner->m_stopped = true;
+            m_owner->m_listening.notify_all();
+        }
+
+    private:
+        ProxyServer *m_owner;
+    };
+
+    void take(QTcpSocket *client)
+    {
+        QObject::connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+        QObject::connect(client, &QTcpSocket::readyRead, client, [this, client] {
+            if (client->property("tunnel").toBool())
+                return;
+            const QByteArray received = client->property("received").toByteArray() + client->readAll();
+            client->setProperty("received", received);
+            const int end = received.indexOf("\r\n\r\n");
+            if (end < 0 || !received.startsWith("CONNECT "))
+                return;
+            client->setProperty("tunnel", true);
+            ++m_tunnels;
+            if (m_mode == Stall)
+                return;
+            if (m_mode == AuthenticationRequired) {
+                client->write("HTTP/1.1 407 Proxy Authentication Required\r\n"
+                              "Proxy-Authenticate: Basic realm=\"proxy\"\r\nContent-Length: 0\r\n\r\n");
+                client->disconnectFromHost();
+                return;
+            }
+            const QByteArray target = received.mid(8, received.indexOf(' ', 8) - 8);
+            const int colon = target.lastIndexOf(':');
+            auto *upstream = new QTcpSocket(client);
+            QObject::connect(upstream, &QTcpSocket::connected, client, [client, upstream, received, end] {
+                client->write("HTTP/1.1 200 Connection established\r\n\r\n");
+                upstream->write(received.mid(end + 4));
+            });
+            QObject::connect(upstream, &QTcpSocket::readyRead, client,
+                             [client, upstream] { client->write(upstream->readAll()); });
+            QObject::connect(client, &QTcpSocket::readyRead, upstream,
+                             [client, upstream] { upstream->write(client->readAll()); });
+            QObject::connect(upstream, &QTcpSocket::disconnected, client, [client] { client->disconnectFromHost(); });
+            upstream->connectToHost(QString::fromLatin1(target.left(colon)), quint16(target.mid(colon + 1).toUInt()));
+        });
+    }
+
+    const Mode m_mode;
+    Thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_listening;
+    quint16 m_port = 0;
+    bool m_stopped = false;
+    std::atomic<int> m_tunnels{0};
+};
+
 #endif

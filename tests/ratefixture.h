@@ -26,6 +26,10 @@ inline void useLocalFeed(const QTemporaryDir &dataHome, const QUrl &url,
 {
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
     qunsetenv("QUOR5ZELMAR_NO_DOWNLOAD");
+    // No proxy of the machine's: the suites set their own.
+    for (const char *variable : {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY",
+                                 "no_proxy", "NO_PROXY"})
+        qunsetenv(variable);
     Tavrim::RateFeed::Settings &settings = Tavrim::RateFeed::settings();
     settings.url = url;
     settings.timeout = timeout;
@@ -51,11 +55,12 @@ struct CatalogueRates {
     }
 
     /// Every factor as recorded, and the table as in a process that starts
-    /// now: not read yet, no back-off.
+    /// now with no other process's pause on disk: not read yet, no back-off.
     void restore() const
     {
         for (auto it = factors.cbegin(); it != factors.cend(); ++it)
             Tavrim::UnitPrivate::get(Tavrim::Converter().unit(it.key()))->setUnitMultiplier(it.value());
+        Tavrim::RateFeed::clearBackOff(Tavrim::RateFeed::cacheFile());
         currencies->rates.forget();
     }
 };

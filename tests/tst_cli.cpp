@@ -671,7 +671,7 @@ private slots:
         QCOMPARE(cached.code, 0);
         QVERIFY(cached.out.startsWith(QLatin1String("Rates fetched ")));
         QVERIFY(cached.out.contains(QLatin1String("  USD  1.1617        United States Dollar\n")));
-        QVERIFY(cached.out.endsWith(QLatin1String("Not in the feed: BGN, EEK, LTL, LVL, RUB\n")));
+        QVERIFY(cached.out.endsWith(QLatin1String("Not in the feed: RUB\n")));
         // 20 USD at 1.1617 USD per euro; 10 GBP at 0.86665 GBP per euro.
         QCOMPARE(tavrim({QStringLiteral("20"), QStringLiteral("USD"), QStringLiteral("EUR")}).out,
                  QStringLiteral("17.2161 euros\n"));
@@ -690,6 +690,13 @@ private slots:
         const Run update = tavrim({QStringLiteral("--update")});
         QCOMPARE(update.code, 1);
         QVERIFY(update.err.contains(QLatin1String("switched off")));
+        // The library's reason, as a field of its own.
+        const Run updateJson = tavrim({QStringLiteral("--update"), QStringLiteral("--json")});
+        QCOMPARE(updateJson.code, 1);
+        const QJsonObject failed = jsonObject(updateJson.out);
+        QCOMPARE(failed.value(QLatin1String("reason")).toString(), QStringLiteral("downloads are switched off"));
+        QCOMPARE(failed.value(QLatin1String("input")).toString(), QStringLiteral("--update"));
+        QCOMPARE(failed.value(QLatin1String("status")).toInt(), 1);
         QFile::remove(cache);
     }
 

@@ -159,6 +159,12 @@ private slots:
         // Regulation (EU) 2022/1208).
         QTest::newRow("HRK EUR") << "HRK" << "EUR" << 7.5345 << 1.0 << 1.0;
         QTest::newRow("EUR HRK") << "EUR" << "HRK" << 100.0 << 753.45 << 2.0;
+        // The Belgian franc's: 1 EUR = 40.3399 BEF, and 1 EUR = 1.95583 DEM
+        // (Council Regulation (EC) No 2866/98); between two of them through
+        // the euro, 40.3399 / 1.95583 BEF a mark.
+        QTest::newRow("BEF EUR") << "BEF" << "EUR" << 1e6 << 24789.352477323942 << 1.0;
+        QTest::newRow("EUR BEF") << "EUR" << "BEF" << 1.0 << 40.3399 << 0.0;
+        QTest::newRow("DEM BEF") << "DEM" << "BEF" << 1.0 << 20.625463358267336 << 2.0;
     }
 
     void handWorked()

@@ -6,6 +6,8 @@
 
 #include <Tavrim/converter.h>
 
+#include <QDate>
+#include <QFile>
 #include <QLocale>
 #include <QtTest>
 
@@ -21,7 +23,7 @@ using C = QLocale;
 struct Currency {
     UnitId id;
     const char *code;
-    double multiplier; // euros; NaN for a floating currency
+    double perEuro; // 1 for the euro, the legal rate of a fixed one, NaN for a floating one
     Registration registration;
     const char *sign; // "" for none
     QLocale::Country country; // AnyCountry for none
@@ -36,39 +38,39 @@ struct Currency {
 // In registration order.
 const Currency currencies[] = {
     {Eur, "EUR", 1, Default, "€", C::AnyCountry, "Euro", "euro;euros", "%1 euros", "%1 euro", "%1 euros"},
-    {Ats, "ATS", 0.0726728, Plain, "", C::Austria, "Austrian Schilling", "schilling;schillings", "%1 schillings", "%1 schilling", "%1 schillings"},
-    {Bef, "BEF", 0.0247894, Plain, "", C::Belgium, "Belgian Franc", "franc;francs", "%1 Belgian francs", "%1 Belgian franc", "%1 Belgian francs"},
-    {Nlg, "NLG", 0.45378, Plain, "", C::Netherlands, "Netherlands Guilder", "guilder;guilders", "%1 guilders", "%1 guilder", "%1 guilders"},
-    {Fim, "FIM", 0.168188, Plain, "", C::Finland, "Finnish Markka", "markka;markkas;markkaa", "%1 markkas", "%1 markka", "%1 markkas"},
-    {Frf, "FRF", 0.152449, Plain, "", C::France, "French Franc", "franc;francs", "%1 French francs", "%1 French franc", "%1 French francs"},
-    {Dem, "DEM", 0.511292, Plain, "", C::Germany, "German Mark", "mark;marks", "%1 marks", "%1 mark", "%1 marks"},
-    {Iep, "IEP", 1.26974, Plain, "", C::Ireland, "Irish Pound", "Irish pound;Irish pounds", "%1 Irish pounds", "%1 Irish pound", "%1 Irish pounds"},
-    {Itl, "ITL", 0.000516457, Plain, "", C::Italy, "Italian Lira", "lira;liras", "%1 Italian lira", "%1 Italian lira", "%1 Italian lira"},
-    {Luf, "LUF", 0.0247894, Plain, "", C::Luxembourg, "Luxembourgish Franc", "franc;francs", "%1 Luxembourgish francs", "%1 Luxembourgish franc", "%1 Luxembourgish francs"},
-    {Pte, "PTE", 0.00498798, Plain, "", C::Portugal, "Portuguese Escudo", "escudo;escudos", "%1 escudos", "%1 escudo", "%1 escudos"},
-    {Esp, "ESP", 0.00601012, Plain, "", C::Spain, "Spanish Peseta", "peseta;pesetas", "%1 pesetas", "%1 peseta", "%1 pesetas"},
-    {Grd, "GRD", 0.0029347, Plain, "", C::Greece, "Greek Drachma", "drachma;drachmas", "%1 drachmas", "%1 drachma", "%1 drachmas"},
-    {Sit, "SIT", 0.00417293, Plain, "", C::Slovenia, "Slovenian Tolar", "tolar;tolars;tolarjev", "%1 tolars", "%1 tolar", "%1 tolars"},
-    {Cyp, "CYP", 1.7086, Plain, "", C::Cyprus, "Cypriot Pound", "Cypriot pound;Cypriot pounds", "%1 Cypriot pounds", "%1 Cypriot pound", "%1 Cypriot pounds"},
-    {Mtl, "MTL", 2.32937, Plain, "", C::Malta, "Maltese Lira", "Maltese lira", "%1 Maltese lira", "%1 Maltese lira", "%1 Maltese lira"},
-    {Skk, "SKK", 0.0331939, Plain, "", C::Slovakia, "Slovak Koruna", "koruna;korunas;koruny;korun", "%1 Slovak korunas", "%1 Slovak koruna", "%1 Slovak korunas"},
+    {Ats, "ATS", 13.7603, Plain, "", C::Austria, "Austrian Schilling", "schilling;schillings", "%1 schillings", "%1 schilling", "%1 schillings"},
+    {Bef, "BEF", 40.3399, Plain, "", C::Belgium, "Belgian Franc", "franc;francs", "%1 Belgian francs", "%1 Belgian franc", "%1 Belgian francs"},
+    {Nlg, "NLG", 2.20371, Plain, "", C::Netherlands, "Netherlands Guilder", "guilder;guilders", "%1 guilders", "%1 guilder", "%1 guilders"},
+    {Fim, "FIM", 5.94573, Plain, "", C::Finland, "Finnish Markka", "markka;markkas;markkaa", "%1 markkas", "%1 markka", "%1 markkas"},
+    {Frf, "FRF", 6.55957, Plain, "", C::France, "French Franc", "franc;francs", "%1 French francs", "%1 French franc", "%1 French francs"},
+    {Dem, "DEM", 1.95583, Plain, "", C::Germany, "German Mark", "mark;marks", "%1 marks", "%1 mark", "%1 marks"},
+    {Iep, "IEP", 0.787564, Plain, "", C::Ireland, "Irish Pound", "Irish pound;Irish pounds", "%1 Irish pounds", "%1 Irish pound", "%1 Irish pounds"},
+    {Itl, "ITL", 1936.27, Plain, "", C::Italy, "Italian Lira", "lira;liras", "%1 Italian lira", "%1 Italian lira", "%1 Italian lira"},
+    {Luf, "LUF", 40.3399, Plain, "", C::Luxembourg, "Luxembourgish Franc", "franc;francs", "%1 Luxembourgish francs", "%1 Luxembourgish franc", "%1 Luxembourgish francs"},
+    {Pte, "PTE", 200.482, Plain, "", C::Portugal, "Portuguese Escudo", "escudo;escudos", "%1 escudos", "%1 escudo", "%1 escudos"},
+    {Esp, "ESP", 166.386, Plain, "", C::Spain, "Spanish Peseta", "peseta;pesetas", "%1 pesetas", "%1 peseta", "%1 pesetas"},
+    {Grd, "GRD", 340.750, Plain, "", C::Greece, "Greek Drachma", "drachma;drachmas", "%1 drachmas", "%1 drachma", "%1 drachmas"},
+    {Sit, "SIT", 239.640, Plain, "", C::Slovenia, "Slovenian Tolar", "tolar;tolars;tolarjev", "%1 tolars", "%1 tolar", "%1 tolars"},
+    {Cyp, "CYP", 0.585274, Plain, "", C::Cyprus, "Cypriot Pound", "Cypriot pound;Cypriot pounds", "%1 Cypriot pounds", "%1 Cypriot pound", "%1 Cypriot pounds"},
+    {Mtl, "MTL", 0.429300, Plain, "", C::Malta, "Maltese Lira", "Maltese lira", "%1 Maltese lira", "%1 Maltese lira", "%1 Maltese lira"},
+    {Skk, "SKK", 30.1260, Plain, "", C::Slovakia, "Slovak Koruna", "koruna;korunas;koruny;korun", "%1 Slovak korunas", "%1 Slovak koruna", "%1 Slovak korunas"},
     {Usd, "USD", noRate, Common, "$", C::UnitedStates, "United States Dollar", "dollar;dollars", "%1 United States dollars", "%1 United States dollar", "%1 United States dollars"},
     {Jpy, "JPY", noRate, Common, "¥", C::Japan, "Japanese Yen", "yen", "%1 yen", "%1 yen", "%1 yen"},
-    {Bgn, "BGN", noRate, Plain, "", C::Bulgaria, "Bulgarian Lev", "lev;leva", "%1 leva", "%1 lev", "%1 leva"},
+    {Bgn, "BGN", 1.95583, Plain, "", C::Bulgaria, "Bulgarian Lev", "lev;leva", "%1 leva", "%1 lev", "%1 leva"},
     {Czk, "CZK", noRate, Plain, "", C::CzechRepublic, "Czech Koruna", "koruna;korunas", "%1 Czech korunas", "%1 Czech koruna", "%1 Czech korunas"},
     {Dkk, "DKK", noRate, Plain, "", C::Denmark, "Danish Krone", "Danish krone;Danish kroner", "%1 Danish kroner", "%1 Danish krone", "%1 Danish kroner"},
-    {Eek, "EEK", noRate, Plain, "", C::Estonia, "Estonian Kroon", "kroon;kroons;krooni", "%1 kroons", "%1 kroon", "%1 kroons"},
+    {Eek, "EEK", 15.6466, Plain, "", C::Estonia, "Estonian Kroon", "kroon;kroons;krooni", "%1 kroons", "%1 kroon", "%1 kroons"},
     {Gbp, "GBP", noRate, Common, "£", C::UnitedKingdom, "British Pound", "pound;pounds;pound sterling;pounds sterling", "%1 pounds sterling", "%1 pound sterling", "%1 pounds sterling"},
     {Huf, "HUF", noRate, Plain, "", C::Hungary, "Hungarian Forint", "forint", "%1 forint", "%1 forint", "%1 forint", "HUF hungarian Forint - unit synonyms for matching user input"},
     {Ils, "ILS", noRate, Plain, "", C::Israel, "Israeli New Shekel", "shekel;shekels;sheqel;sheqels;sheqalim", "%1 shekels", "%1 shekel", "%1 shekels"},
-    {Ltl, "LTL", noRate, Plain, "", C::Lithuania, "Lithuanian Litas", "litas;litai;litu", "%1 litas", "%1 litas", "%1 litai"},
-    {Lvl, "LVL", noRate, Plain, "", C::Latvia, "Latvian Lats", "lats;lati", "%1 lati", "%1 lats", "%1 lati"},
+    {Ltl, "LTL", 3.45280, Plain, "", C::Lithuania, "Lithuanian Litas", "litas;litai;litu", "%1 litas", "%1 litas", "%1 litai"},
+    {Lvl, "LVL", 0.702804, Plain, "", C::Latvia, "Latvian Lats", "lats;lati", "%1 lati", "%1 lats", "%1 lati"},
     {Pln, "PLN", noRate, Plain, "", C::Poland, "Polish Zloty", "zloty;zlotys;zloties", "%1 zlotys", "%1 zloty", "%1 zlotys"},
     {Ron, "RON", noRate, Plain, "", C::Romania, "Romanian Leu", "leu;lei", "%1 lei", "%1 leu", "%1 lei"},
     {Sek, "SEK", noRate, Plain, "", C::Sweden, "Swedish Krona", "krona;kronor", "%1 kronor", "%1 krona", "%1 kronor"},
     {Chf, "CHF", noRate, Plain, "", C::Switzerland, "Swiss Franc", "franc;francs", "%1 Swiss francs", "%1 Swiss franc", "%1 Swiss francs"},
     {Nok, "NOK", noRate, Plain, "", C::Norway, "Norwegian Krone", "Norwegian krone;Norwegian kroner", "%1 Norwegian kroner", "%1 Norwegian krone", "%1 Norwegian kroner", "Norwegian Krone - unit synonyms for matching user input"},
-    {Hrk, "HRK", 0.13272280841462605, Plain, "", C::Croatia, "Croatian Kuna", "kuna;kune", "%1 kune", "%1 kuna", "%1 kune"},
+    {Hrk, "HRK", 7.53450, Plain, "", C::Croatia, "Croatian Kuna", "kuna;kune", "%1 kune", "%1 kuna", "%1 kune"},
     {Rub, "RUB", noRate, Plain, "", C::RussianFederation, "Russian Ruble", "ruble;rubles;rouble;roubles", "%1 rubles", "%1 ruble", "%1 rubles"},
     {Try, "TRY", noRate, Plain, "", C::Turkey, "Turkish Lira", "lira", "%1 Turkish lira", "%1 Turkish lira", "%1 Turkish lira"},
     {Aud, "AUD", noRate, Plain, "", C::Australia, "Australian Dollar", "Australian dollar;Australian dollars", "%1 Australian dollars", "%1 Australian dollar", "%1 Australian dollars"},
@@ -144,9 +146,9 @@ private slots:
         QVector<ExpectedUnit> expected;
         for (int i = 0; i < keys.size(); ++i) {
             const Currency &c = currencies[i];
-            expected.append({c.id, c.code, c.multiplier, c.registration, c.description,
-                             keys.at(i).constData(), c.real, c.singular, c.plural,
-                             !qIsNaN(c.multiplier)});
+            // Fixed rates divide, and are checked against the law in legalRates().
+            expected.append({c.id, c.code, 1 / c.perEuro, c.registration, c.description,
+                             keys.at(i).constData(), c.real, c.singular, c.plural, c.id == Eur});
         }
         verifyCategory(CurrencyCategory, expected);
         if (QTest::currentTestFailed())
@@ -156,7 +158,8 @@ private slots:
         for (const Currency &c : currencies) {
             const Unit unit = category.unit(c.id);
             QCOMPARE(UnitPrivate::get(unit)->matchString, matchString(c));
-            if (qIsNaN(c.multiplier)) {
+            QCOMPARE(isFixedRate(UnitPrivate::get(unit)), c.id != Eur && !qIsNaN(c.perEuro));
+            if (qIsNaN(c.perEuro)) {
                 QVERIFY2(qIsNaN(unit.toDefault(1)), c.code);
                 QVERIFY2(qIsNaN(unit.fromDefault(1)), c.code);
             }
@@ -201,16 +204,88 @@ private slots:
             QCOMPARE(c.hasOnlineConversionTable(), c.id() == CurrencyCategory);
     }
 
+    // The conversion rates as the Council fixed them (units per euro, six
+    // significant figures) and the day each took effect, from the
+    // regulations themselves: (EC) No 2866/98 for the first eleven, amended
+    // by (EC) No 1478/2000 (GRD), (EC) No 1086/2006 (SIT), (EC) No 1135/2007
+    // (CYP), (EC) No 1134/2007 (MTL), (EC) No 694/2008 (SKK), (EU) No
+    // 671/2010 (EEK), (EU) No 870/2013 (LVL), (EU) No 851/2014 (LTL), (EU)
+    // 2022/1208 (HRK) and (EU) 2025/1407 (BGN). One euro converts to exactly
+    // the figure, an amount to euros by dividing by it (never by an
+    // inverse rate: Regulation (EC) No 1103/97 Art. 4).
+    void legalRates_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("figure"); // as the regulation writes it
+        QTest::addColumn<QDate>("since");
+        QTest::newRow("BEF") << int(Bef) << QStringLiteral("40.3399") << QDate(1999, 1, 1);
+        QTest::newRow("DEM") << int(Dem) << QStringLiteral("1.95583") << QDate(1999, 1, 1);
+        QTest::newRow("ESP") << int(Esp) << QStringLiteral("166.386") << QDate(1999, 1, 1);
+        QTest::newRow("FRF") << int(Frf) << QStringLiteral("6.55957") << QDate(1999, 1, 1);
+        QTest::newRow("IEP") << int(Iep) << QStringLiteral("0.787564") << QDate(1999, 1, 1);
+        QTest::newRow("ITL") << int(Itl) << QStringLiteral("1936.27") << QDate(1999, 1, 1);
+        QTest::newRow("LUF") << int(Luf) << QStringLiteral("40.3399") << QDate(1999, 1, 1);
+        QTest::newRow("NLG") << int(Nlg) << QStringLiteral("2.20371") << QDate(1999, 1, 1);
+        QTest::newRow("ATS") << int(Ats) << QStringLiteral("13.7603") << QDate(1999, 1, 1);
+        QTest::newRow("PTE") << int(Pte) << QStringLiteral("200.482") << QDate(1999, 1, 1);
+        QTest::newRow("FIM") << int(Fim) << QStringLiteral("5.94573") << QDate(1999, 1, 1);
+        QTest::newRow("GRD") << int(Grd) << QStringLiteral("340.750") << QDate(2001, 1, 1);
+        QTest::newRow("SIT") << int(Sit) << QStringLiteral("239.640") << QDate(2007, 1, 1);
+        QTest::newRow("CYP") << int(Cyp) << QStringLiteral("0.585274") << QDate(2008, 1, 1);
+        QTest::newRow("MTL") << int(Mtl) << QStringLiteral("0.429300") << QDate(2008, 1, 1);
+        QTest::newRow("SKK") << int(Skk) << QStringLiteral("30.1260") << QDate(2009, 1, 1);
+        QTest::newRow("EEK") << int(Eek) << QStringLiteral("15.6466") << QDate(2011, 1, 1);
+        QTest::newRow("LVL") << int(Lvl) << QStringLiteral("0.702804") << QDate(2014, 1, 1);
+        QTest::newRow("LTL") << int(Ltl) << QStringLiteral("3.45280") << QDate(2015, 1, 1);
+        QTest::newRow("HRK") << int(Hrk) << QStringLiteral("7.53450") << QDate(2023, 1, 1);
+        QTest::newRow("BGN") << int(Bgn) << QStringLiteral("1.95583") << QDate(2026, 1, 1);
+    }
+
+    void legalRates()
+    {
+        QFETCH(int, unit);
+        QFETCH(QString, figure);
+        QFETCH(QDate, since);
+        const double perEuro = figure.toDouble();
+        const Unit currency = Converter().unit(UnitId(unit));
+        QVERIFY(isFixedRate(UnitPrivate::get(currency)));
+        TAVRIM_COMPARE_EXACT(static_cast<const FixedRateCurrencyPrivate *>(UnitPrivate::get(currency))->perEuro,
+                             perEuro);
+        TAVRIM_COMPARE_EXACT(Value(1, Eur).convertTo(UnitId(unit)).number(), perEuro);
+        TAVRIM_COMPARE_EXACT(Value(1000000, UnitId(unit)).convertTo(Eur).number(), 1000000 / perEuro);
+        // Printed to six figures, one euro reads as the regulation's figure.
+        QCOMPARE(QString::number(Value(1, Eur).convertTo(UnitId(unit)).number(), 'g', 6).toDouble(), perEuro);
+        // The README lists it, with the day it took effect.
+        QFile readme(QStringLiteral(TAVRIM_SOURCE_DIR "/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString row = QStringLiteral("| %1 | %2 | %3 |")
+                                .arg(currency.symbol(), figure, since.toString(Qt::ISODate));
+        QVERIFY2(QString::fromUtf8(readme.readAll()).contains(row), qPrintable(row));
+    }
+
     void fixedRates_data()
     {
         QTest::addColumn<double>("amount");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
-        QTest::addColumn<double>("expected");
+        QTest::addColumn<double>("expected"); // worked by hand from the legal rates
+        QTest::addColumn<double>("within");
 
-        QTest::newRow("100 DEM in EUR") << 100.0 << int(Dem) << int(Eur) << 51.1292;
-        QTest::newRow("1 EUR in DEM") << 1.0 << int(Eur) << int(Dem) << 1.955829545543447;
-        QTest::newRow("7.5345 HRK in EUR") << 7.5345 << int(Hrk) << int(Eur) << 1.0;
+        // 1,000,000 / 40.3399 = 24 789.352 48...: 24 789.35 EUR to the cent
+        // (a rounded inverse, 0.0247894, gives 24 789.40).
+        QTest::newRow("1,000,000 BEF in EUR") << 1e6 << int(Bef) << int(Eur) << 24789.35 << 0.005;
+        QTest::newRow("1 EUR in BEF") << 1.0 << int(Eur) << int(Bef) << 40.3399 << 0.0;
+        QTest::newRow("1 EUR in IEP") << 1.0 << int(Eur) << int(Iep) << 0.787564 << 0.0;
+        QTest::newRow("1 EUR in MTL") << 1.0 << int(Eur) << int(Mtl) << 0.4293 << 0.0;
+        // 100 / 1.95583 = 51.129 188...
+        QTest::newRow("100 DEM in EUR") << 100.0 << int(Dem) << int(Eur) << 51.129188 << 5e-7;
+        QTest::newRow("7.5345 HRK in EUR") << 7.5345 << int(Hrk) << int(Eur) << 1.0 << 0.0;
+        // Through the euro: 1000 / 40.3399 = 24.789 352 48; x 1.95583 =
+        // 49.578 704 96 - 1.094 945 70 = 48.483 759 26.
+        QTest::newRow("1000 BEF in DEM") << 1000.0 << int(Bef) << int(Dem) << 48.4837593 << 5e-7;
+        // The lev since 2026: 1.95583 per euro, as the mark was.
+        QTest::newRow("1 DEM in BGN") << 1.0 << int(Dem) << int(Bgn) << 1.0 << 1e-15;
+        QTest::newRow("15.6466 EEK in EUR") << 15.6466 << int(Eek) << int(Eur) << 1.0 << 0.0;
     }
 
     void fixedRates()
@@ -219,17 +294,22 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(double, expected);
+        QFETCH(double, within);
         const Value result = Value(amount, UnitId(from)).convertTo(UnitId(to));
         QVERIFY(result.isValid());
         QCOMPARE(result.unit().id(), UnitId(to));
-        TAVRIM_COMPARE_EXACT(result.number(), expected);
+        if (within == 0)
+            TAVRIM_COMPARE_EXACT(result.number(), expected);
+        else
+            QVERIFY2(qAbs(result.number() - expected) <= within,
+                     qPrintable(QString::number(result.number(), 'g', 17)));
     }
 
     void toTheDefault()
     {
         const Value euros = currency().convert(Value(100, Dem), QString());
         QCOMPARE(euros.unit().id(), Eur);
-        TAVRIM_COMPARE_EXACT(euros.number(), 51.1292);
+        TAVRIM_COMPARE_EXACT(euros.number(), 100 / 1.95583);
     }
 
     void withoutRate_data()
@@ -240,7 +320,7 @@ private slots:
         QTest::newRow("USD to EUR") << int(Usd) << int(Eur);
         QTest::newRow("EUR to USD") << int(Eur) << int(Usd);
         QTest::newRow("DEM to JPY") << int(Dem) << int(Jpy);
-        QTest::newRow("EEK to EUR") << int(Eek) << int(Eur);
+        QTest::newRow("RUB to EUR") << int(Rub) << int(Eur);
     }
 
     void withoutRate()

@@ -36,6 +36,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -129,12 +130,12 @@ PathState pathState(const QString &path, bool withTime = true)
         state.content = hash.result();
     } else if (S_ISDIR(status.st_mode)) {
         state.kind = PathState::Folder;
-        state.content = QDir(path)
-                            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
-                                           | QDir::System,
-                                       QDir::Name)
-                            .join(QLatin1Char(' '))
-                            .toUtf8();
+        // The pause after a failed download is kept beside the cache, by
+        // design; everything else in the folder is what was there before.
+        QStringList names = QDir(path).entryList(
+            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+        names.removeAll(QStringLiteral("currency.xml.backoff"));
+        state.content = names.join(QLatin1Char(' ')).toUtf8();
     } else {
         state.kind = PathState::Other;
     }
@@ -547,9 +548,11 @@ private slots:
     }
 
     // A cache file cut in the middle of an element, as a crash of the
-    // process writing it could leave it: the entries before the cut are
-    // taken, every other rate stays, the file stays as it is, and the table
-    // counts as unread, so the next conversion reads the file again.
+    // process writing it or a copy cut short could leave it: refused whole,
+    // like a malformed one (never the entries before the cut, which would
+    // leave the rest of the currencies with no rate as if the feed had none),
+    // the rates in use stay, the file stays as it is, and the table counts
+    // as unread, so the next conversion reads the file again once it changes.
     void truncatedCache_data()
     {
         QTest::addColumn<QByteArray>("cut");
@@ -564,6 +567,8 @@ private slots:
         QTest::newRow("before the closing quote") << QByteArray("<Cube currency='GBP' rate='0.86665");
         QTest::newRow("before the slash") << QByteArray("<Cube currency='GBP' rate='0.86665'");
         QTest::newRow("between slash and bracket") << QByteArray("<Cube currency='GBP' rate='0.86665'/");
+        // Whole elements, cut after the fourth: well-formed up to the cut.
+        QTest::newRow("after a whole entry") << QByteArray("");
     }
 
     void truncatedCache()
@@ -580,18 +585,11 @@ private slots:
         recordPlace();
 
         const int before = server.requests();
-        eurIn("USD");
+        QTest::ignoreMessage(QtCriticalMsg, "currency conversion fetch could not parse obtained XML, update aborted");
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
         QCOMPARE(server.requests(), before); // fresh: read, not downloaded
-
-        QHash<UnitId, double> expected = previousRates;
-        expected[Usd] = 1 / 1.1617;
-        expected[Jpy] = 1 / 185.24;
-        expected[Czk] = 1 / 24.293;
-        expected[Dkk] = 1 / 7.4729;
-        QVERIFY2(differences(rates(), expected).isEmpty(), qPrintable(differences(rates(), expected)));
+        QVERIFY2(differences(rates(), previousRates).isEmpty(), qPrintable(differences(rates(), previousRates)));
         QVERIFY(!catalogue.currencies->rates.initialized);
-        // Reading changes nothing on disk.
-        previousRates = expected;
         verifyNothingLost();
 
         // Not read again while it stays as it is: a rate put aside in memory
@@ -600,7 +598,7 @@ private slots:
         eurIn("JPY");
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 20.0);
         QVERIFY(!catalogue.currencies->rates.initialized);
-        UnitPrivate::get(Converter().unit(Usd))->setUnitMultiplier(1 / 1.1617);
+        UnitPrivate::get(Converter().unit(Usd))->setUnitMultiplier(1 / 1.25);
         verifyNothingLost();
     }
 
@@ -724,11 +722,115 @@ private slots:
         previousRates[Usd] = 1 / 1.25;
         previousRates[Jpy] = 1 / 150.0;
         previousRates[Gbp] = 1 / 0.8;
-        previousRates[Chf] = 1 / 0.95;
-        previousRates[Hrk] = 1 / 7.5;
+        previousRates[Chf] = 1 / 0.95; // HRK's entry is not taken: its rate is fixed by law
         verifyNothingLost();
         QCOMPARE(Currency::conversionTableDate(), QDate(2026, 5, 27));
         verifyRecovery();
+    }
+
+    // A fresh cache that this user may not read, as "sudo -E tavrim
+    // --update" leaves it (root's, mode 600): it counts as missing, with a
+    // warning that says why, and the download replaces it. As root, the
+    // conversion runs in a thread whose file-system user is "nobody"; as
+    // another user the file is made unreadable instead.
+    void unreadableCache()
+    {
+        const uid_t nobody = 65534;
+        const bool root = ::geteuid() == 0;
+        writeCache(previousFeed(), 10);
+        QVERIFY(::chmod(QFile::encodeName(cachePath).constData(), root ? 0600 : 0) == 0);
+        if (root) {
+            // The folders as the user's own, the cache file root's.
+            for (const QString &folder : {dataHome.path(), QFileInfo(cacheFolder).absolutePath()})
+                QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+            QVERIFY(::chown(QFile::encodeName(cacheFolder).constData(), nobody, nobody) == 0);
+        }
+        const int before = server.requests();
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QLatin1String("currency conversion table cache cannot be read: "
+                                                      "Permission denied: ")
+                                        + cachePath));
+        double usd = 0;
+        std::thread user([&] {
+            if (root) {
+                ::setfsgid(nobody);
+                ::setfsuid(nobody);
+            }
+            usd = eurIn("USD");
+        });
+        user.join();
+        if (root)
+            QVERIFY(::chown(QFile::encodeName(cacheFolder).constData(), ::geteuid(), ::getegid()) == 0);
+        TAVRIM_COMPARE_EXACT(usd, 10 / (1 / 1.1617));
+        QCOMPARE(server.requests(), before + 1);
+        struct stat status;
+        QCOMPARE(::stat(QFile::encodeName(cachePath).constData(), &status), 0);
+        if (root)
+            QCOMPARE(status.st_uid, nobody);
+        QFile file(cachePath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), newFeed());
+    }
+
+    // The cache is public data: created readable by others as the umask
+    // allows, not with mode 600 whatever it says.
+    void cacheMode_data()
+    {
+        QTest::addColumn<int>("umask");
+        QTest::newRow("022") << 022;
+        QTest::newRow("002") << 002;
+        QTest::newRow("077") << 077;
+    }
+
+    void cacheMode()
+    {
+        QFETCH(int, umask);
+        establishPreviousTable();
+        const mode_t saved = ::umask(mode_t(umask));
+        eurIn("USD");
+        ::umask(saved);
+        struct stat status;
+        QCOMPARE(::stat(QFile::encodeName(cachePath).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 0777), 0666 & ~umask);
+    }
+
+    // Temporary files of the cache's pattern that a writer killed between
+    // creating and renaming left behind: removed at the next write once
+    // five minutes old. Younger ones (another process writing now) and
+    // other names stay.
+    void leftTemporaries()
+    {
+        establishPreviousTable();
+        struct Left {
+            const char *name;
+            qint64 age;
+            bool removed;
+        };
+        const Left left[] = {
+            {"currency.xml.aB3xYz", 3600, true},
+            {"currency.xml.backoff.Qw3rTy", 3600, true},
+            {"currency.xml.fresh1", 10, false},
+            {"currency.xml.toolong1", 3600, false},
+            {"currency.xml.abc", 3600, false},
+            {"other.xml.aB3xYz", 3600, false},
+        };
+        for (const Left &file : left) {
+            const QString path = cacheFolder + QLatin1Char('/') + QLatin1String(file.name);
+            QFile made(path);
+            QVERIFY(made.open(QIODevice::WriteOnly));
+            made.write("<?xml version=\"1.0\"?><gesmes:Envelope");
+            made.close();
+            QVERIFY(setModificationTime(path, file.age));
+        }
+        const int before = server.requests();
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
+        QCOMPARE(server.requests(), before + 1);
+        for (const Left &file : left) {
+            const QString path = cacheFolder + QLatin1Char('/') + QLatin1String(file.name);
+            QVERIFY2(QFileInfo::exists(path) != file.removed, file.name);
+            QFile::remove(path);
+        }
+        QCOMPARE(QDir(cacheFolder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("currency.xml")});
     }
 
     // Something other than a regular file at the cache's place is never
@@ -813,7 +915,7 @@ private slots:
         QTest::addColumn<QString>("logged");
         const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n";
         const QString network = QStringLiteral("currency conversion table network error ");
-        const QString tooLarge = network + QLatin1String("response body above 1048576 bytes");
+        const QString tooLarge = network + QLatin1String("response above 1 MiB");
         auto flood = [](const QByteArray &head, const QByteArray &repeat) {
             return FeedServer::Response{"", head, FeedServer::Response::Flood, 0, "", repeat};
         };
@@ -954,6 +1056,14 @@ private slots:
         QTest::newRow("empty 200 without a length") << raw(ok + "Connection: close\r\n\r\n");
         QTest::newRow("204 No Content") << raw("HTTP/1.1 204 No Content\r\n\r\n");
         QTest::newRow("HTTP 500 with a feed") << FeedServer::Response{"500 Internal Server Error", body};
+        QTest::newRow("206 Partial Content with a feed")
+            << FeedServer::Response{"206 Partial Content", body, FeedServer::Response::Complete, 0,
+                                    "Content-Range: bytes 0-" + QByteArray::number(body.size() - 1) + "/"
+                                        + QByteArray::number(body.size()) + "\r\n"};
+        QTest::newRow("two lengths, the first the feed's")
+            << raw(ok + "Content-Length: " + length + "\r\nContent-Length: 100\r\n\r\n" + body);
+        QTest::newRow("two lengths, the second the feed's")
+            << raw(ok + "Content-Length: 100\r\nContent-Length: " + length + "\r\n\r\n" + body);
         QTest::newRow("HTTP 503 with a feed") << FeedServer::Response{"503 Service Unavailable", body};
         QTest::newRow("redirect with a feed")
             << FeedServer::Response{"302 Found", body, FeedServer::Response::Complete, 0, location};

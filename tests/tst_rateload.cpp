@@ -66,8 +66,8 @@ constexpr Pair pairs[] = {{Eur, Usd}, {Usd, Jpy}, {Jpy, Gbp}, {Gbp, Usd},
                           {Dem, Jpy}, {Usd, Eur}, {Gbp, Dem}};
 constexpr int pairCount = int(sizeof pairs / sizeof pairs[0]);
 
-// The euros one unit is worth under a table, as the catalogue or the
-// feed gives it.
+// The euros one unit is worth under a table, as the feed gives it, or 0
+// for the euro and the mark, whose rates are not the feed's.
 double multiplier(UnitId id, const Table &table)
 {
     switch (id) {
@@ -77,11 +77,22 @@ double multiplier(UnitId id, const Table &table)
         return 1 / QByteArray(table.jpy).toDouble();
     case Gbp:
         return 1 / QByteArray(table.gbp).toDouble();
-    case Dem:
-        return 0.511292;
     default:
-        return 1;
+        return 0;
     }
+}
+
+// An amount onto the euro scale and off it, as a conversion computes it: a
+// floating rate multiplies by its factor, the mark divides by its legal
+// rate, 1.95583 marks per euro.
+double toEuros(double amount, UnitId id, const Table &table)
+{
+    return id == Dem ? amount / 1.95583 : id == Eur ? amount : amount * multiplier(id, table);
+}
+
+double fromEuros(double euros, UnitId id, const Table &table)
+{
+    return id == Dem ? euros * 1.95583 : id == Eur ? euros : euros / multiplier(id, table);
 }
 
 } // namespace
@@ -110,7 +121,7 @@ private slots:
         double expected[pairCount][2];
         for (int p = 0; p < pairCount; ++p) {
             for (int t = 0; t < 2; ++t)
-                expected[p][t] = 10 * multiplier(pairs[p].from, tables[t]) / multiplier(pairs[p].to, tables[t]);
+                expected[p][t] = fromEuros(toEuros(10, pairs[p].from, tables[t]), pairs[p].to, tables[t]);
         }
         Unit from[pairCount];
         Unit to[pairCount];
@@ -159,18 +170,27 @@ private slots:
 
         // Refreshes, one after the other, for as long as the workers convert:
         // each downloads, commits the cache file and reads it. The file is
-        // made older first, for a refresh with no age to allow is due only
-        // once the file is a second old: the first one follows the download
-        // above at once.
+        // then made older, for a refresh with no age to allow is due only
+        // once the file is a second old.
+        // Only a refresh that downloaded counts: one within a second of the
+        // last write would find the table fresh, and the first comes right
+        // after the first conversion's download, so that file is made older
+        // too. (Counting every refresh, a suite that ran alone, fast enough
+        // for that first refresh to come within the second, saw 19 updates.)
         UnitCategory currencies = converter.category(CurrencyCategory);
         const QByteArray cacheFile = QFile::encodeName(RateFeed::cacheFilePath());
+        const auto makeOlder = [&] {
+            struct timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 10, 0}};
+            return ::utimensat(AT_FDCWD, cacheFile.constData(), times, 0) == 0;
+        };
+        QVERIFY(makeOlder());
         const int requestsBefore = server.requests();
         for (long i = 1; workersLeft.load() > 0; ++i) {
-            struct timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 10, 0}};
-            QCOMPARE(::utimensat(AT_FDCWD, cacheFile.constData(), times, 0), 0);
             server.setResponse({"200 OK", feed(tables[i % 2])});
-            currencies.syncConversionTable(std::chrono::seconds(0));
+            const TableSync sync = currencies.syncConversionTable(std::chrono::seconds(0));
+            QVERIFY2(sync.status == TableSync::Updated, qPrintable(sync.reason));
             ++updatesDone;
+            QVERIFY(makeOlder());
         }
         for (std::thread &worker : workers)
             worker.join();

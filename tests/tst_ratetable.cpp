@@ -22,6 +22,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <memory>
 #if QT_VERSION_MAJOR < 6
 #include <QTextCodec>
 #endif
@@ -79,11 +82,31 @@ QByteArray realFeed()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const char *infoNoNetwork =
-    "info: currency conversion table update has no network connection, abort update";
+// Not a fault, so not above debug level.
+const char *debugNoNetwork =
+    "debug: currency conversion table update has no network connection, abort update";
+const char *debugSwitchedOff = "debug: currency conversion table update switched off";
 const char *infoObtained = "info: currency conversion table data obtained via network";
 const char *criticalParse =
     "critical: currency conversion fetch could not parse obtained XML, update aborted";
+
+// The messages logged above debug level.
+QStringList aboveDebug(const QStringList &messages)
+{
+    QStringList found;
+    for (const QString &message : messages) {
+        if (!message.startsWith(QLatin1String("debug: ")))
+            found.append(message);
+    }
+    return found;
+}
+
+// Whether a message starts with start.
+bool logged(const QStringList &messages, const QString &start)
+{
+    return std::any_of(messages.cbegin(), messages.cend(),
+                       [&](const QString &message) { return message.startsWith(start); });
+}
 
 double eurIn(const char *code)
 {
@@ -414,9 +437,9 @@ private slots:
         QVERIFY2(out.contains(QStringLiteral("\nRates of %1 (%2).\n").arg(published.toString(Qt::ISODate), age)),
                  qPrintable(out));
         QVERIFY2(out.contains(QLatin1String("  USD  1.1617        United States Dollar\n")), qPrintable(out));
-        // BGN since the lev gave way to the euro, RUB since 2022, and the
-        // kroon, litas and lats long before.
-        QVERIFY2(out.endsWith(QLatin1String("Not in the feed: BGN, EEK, LTL, LVL, RUB\n")), qPrintable(out));
+        // RUB since 2022; BGN, EEK, LTL and LVL have rates fixed by law.
+        QVERIFY2(out.contains(QLatin1String("  BGN  1.95583       Bulgarian Lev\n")), qPrintable(out));
+        QVERIFY2(out.endsWith(QLatin1String("Not in the feed: RUB\n")), qPrintable(out));
         QCOMPARE(out.contains(QStringLiteral("\nWarning: the rates are %1 days old;").arg(days)), days > 5);
         QCOMPARE(err, QString());
     }
@@ -427,7 +450,8 @@ private slots:
         QTest::addColumn<bool>("downloads");
         QTest::newRow("exactly a day") << qint64(86400) << false;
         QTest::newRow("a day and a second") << qint64(86401) << true;
-        QTest::newRow("from the future") << qint64(-3600) << false;
+        // A wrong clock must not freeze the rates.
+        QTest::newRow("from the future") << qint64(-3600) << true;
         QTest::newRow("missing") << qint64(-1) << true;
     }
 
@@ -458,9 +482,9 @@ private slots:
         Converter().category(LengthCategory).syncConversionTable(std::chrono::seconds(0));
     }
 
-    // A wrong clock cannot freeze the rates: for an explicit refresh, with
-    // any maximum age, a cache file from the future is stale. A conversion
-    // keeps taking it as fresh.
+    // A wrong clock cannot freeze the rates: for a conversion and for an
+    // explicit refresh with any maximum age, a cache file from the future
+    // is stale.
     void futureCache_data()
     {
         QTest::addColumn<qint64>("maxAge");
@@ -473,11 +497,14 @@ private slots:
         QFETCH(qint64, maxAge);
         writeCache(usdFeed("1.25"), -30 * 86400);
         const int before = server.requests();
-        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
-        QCOMPARE(server.requests(), before);
-
-        Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(maxAge));
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
         QCOMPARE(server.requests(), before + 1);
+        QCOMPARE(cacheContent(), realFeed());
+        QVERIFY(QFileInfo(cachePath).lastModified() <= QDateTime::currentDateTime());
+
+        writeCache(usdFeed("1.25"), -30 * 86400);
+        Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(maxAge));
+        QCOMPARE(server.requests(), before + 2);
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
         QCOMPARE(cacheContent(), realFeed());
         QVERIFY(QFileInfo(cachePath).lastModified() <= QDateTime::currentDateTime());
@@ -512,6 +539,86 @@ private slots:
         QCOMPARE(server.requests(), ++requests);
     }
 
+    // The pause outlives the process that failed: the next one (a process
+    // that starts now, with the other's back-off file beside the cache)
+    // does not download, and converts at once with the stale cache's rates,
+    // however many conversions it makes; an explicit refresh still tries.
+    void backOffOutlivesTheProcess()
+    {
+        writeCache(usdFeed("1.25"), 90000);
+        server.setResponse({"200 OK", realFeed(), FeedServer::Response::Silent});
+        RateFeed::settings().timeout = std::chrono::milliseconds(500);
+        const int before = server.requests();
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        QCOMPARE(server.requests(), before + 1);
+        const QString backOffFile = cachePath + QLatin1String(".backoff");
+        QVERIFY(QFileInfo(backOffFile).isFile());
+
+        for (int process = 0; process < 3; ++process) {
+            catalogue.currencies->rates.forget(); // the next process
+            UnitPrivate::get(Converter().unit(Usd))->setUnitMultiplier(qQNaN());
+            QElapsedTimer timer;
+            timer.start();
+            TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+            TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+            QVERIFY2(timer.elapsed() < 400, qPrintable(QString::number(timer.elapsed())));
+            QCOMPARE(server.requests(), before + 1);
+            const qint64 left = catalogue.currencies->rates.backOffLeft().count();
+            QVERIFY2(left > 50 && left <= 60, qPrintable(QString::number(left)));
+        }
+        // The next failure, in another process, doubles the pause.
+        const TableSync sync = Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(86400));
+        RateFeed::settings().timeout = std::chrono::seconds(5);
+        QCOMPARE(sync.status, TableSync::TimedOut);
+        QCOMPARE(server.requests(), before + 2);
+        catalogue.currencies->rates.forget();
+        const qint64 left = catalogue.currencies->rates.backOffLeft().count();
+        QVERIFY2(left > 110 && left <= 120, qPrintable(QString::number(left)));
+        // A good download ends it, for every process.
+        server.setResponse({"200 OK", realFeed()});
+        QCOMPARE(Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(86400)).status,
+                 TableSync::Updated);
+        QVERIFY(!QFileInfo::exists(backOffFile));
+        catalogue.currencies->rates.forget();
+        QCOMPARE(catalogue.currencies->rates.backOffLeft().count(), qint64(0));
+    }
+
+    // A server's Retry-After on a 429 or 503 sets the pause, in seconds or
+    // as an HTTP date, at most a day; on another status it is not read.
+    void retryAfter_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QByteArray>("retryAfter");
+        QTest::addColumn<qint64>("pause");
+        const QByteArray inTwoHours =
+            QLocale::c().toString(QDateTime::currentDateTimeUtc().addSecs(7200), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'")).toLatin1();
+        QTest::newRow("429, an hour") << QByteArray("429 Too Many Requests") << QByteArray("3600") << qint64(3600);
+        QTest::newRow("503, ten minutes") << QByteArray("503 Service Unavailable") << QByteArray("600") << qint64(600);
+        QTest::newRow("429, two days: a day") << QByteArray("429 Too Many Requests") << QByteArray("172800")
+                                             << qint64(86400);
+        QTest::newRow("429, an HTTP date") << QByteArray("429 Too Many Requests") << inTwoHours << qint64(7200);
+        QTest::newRow("429, not a time") << QByteArray("429 Too Many Requests") << QByteArray("soon") << qint64(60);
+        QTest::newRow("500: not read") << QByteArray("500 Internal Server Error") << QByteArray("3600") << qint64(60);
+    }
+
+    void retryAfter()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(QByteArray, retryAfter);
+        QFETCH(qint64, pause);
+        writeCache(usdFeed("1.25"), 90000);
+        server.setResponse({status, "busy", FeedServer::Response::Complete, 0, "Retry-After: " + retryAfter + "\r\n"});
+        const int before = server.requests();
+        // Three processes, one request.
+        for (int process = 0; process < 3; ++process) {
+            catalogue.currencies->rates.forget();
+            TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        }
+        QCOMPARE(server.requests(), before + 1);
+        const qint64 left = catalogue.currencies->rates.backOffLeft().count();
+        QVERIFY2(left > pause - 10 && left <= pause, qPrintable(QString::number(left)));
+    }
+
     // While one thread downloads, a conversion that has its rates (a fixed
     // one, or a floating one already read) does not wait for it; eight that
     // have none wait for that one download, share its outcome and make no
@@ -539,7 +646,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(server.requests(), before + 1, 5000);
         QElapsedTimer fixed;
         fixed.start();
-        TAVRIM_COMPARE_EXACT(Value(100, QStringLiteral("DEM")).convertTo(QStringLiteral("EUR")).number(), 51.1292);
+        TAVRIM_COMPARE_EXACT(Value(100, QStringLiteral("DEM")).convertTo(QStringLiteral("EUR")).number(), 100 / 1.95583);
         const qint64 fixedWaited = fixed.elapsed();
         for (std::thread &thread : threads)
             thread.join();
@@ -571,8 +678,14 @@ private slots:
         qputenv("QUOR5ZELMAR_NO_DOWNLOAD", ""); // present, even empty
         const int before = server.requests();
         QVERIFY(!Value(10, QStringLiteral("USD")).convertTo(QStringLiteral("EUR")).isValid());
-        TAVRIM_COMPARE_EXACT(Value(100, QStringLiteral("DEM")).convertTo(QStringLiteral("EUR")).number(), 51.1292);
-        QCOMPARE(takeMessages().count(QLatin1String(infoNoNetwork)), 2);
+        TAVRIM_COMPARE_EXACT(Value(100, QStringLiteral("DEM")).convertTo(QStringLiteral("EUR")).number(), 100 / 1.95583);
+        // Said to whoever asks (syncConversionTable), never as a warning.
+        const QStringList log = takeMessages();
+        QVERIFY2(aboveDebug(log).isEmpty(), qPrintable(aboveDebug(log).join(QLatin1Char('\n'))));
+        QVERIFY(log.contains(QLatin1String(debugSwitchedOff)));
+        const TableSync sync = Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(0));
+        QCOMPARE(sync.status, TableSync::DownloadsSwitchedOff);
+        QCOMPARE(sync.reason, QStringLiteral("downloads are switched off"));
 
         // A stale cache is read again at every conversion.
         writeCache(usdFeed("1.25"), 90000);
@@ -588,7 +701,12 @@ private slots:
         writeCache(usdFeed("1.25"), 90000);
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
         RateFeed::settings().networkAvailable = [] { return true; };
-        QVERIFY(takeMessages().contains(QLatin1String(infoNoNetwork)));
+        QVERIFY(takeMessages().contains(QLatin1String(debugNoNetwork)));
+        RateFeed::settings().networkAvailable = [] { return false; };
+        const TableSync sync = Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(0));
+        RateFeed::settings().networkAvailable = [] { return true; };
+        QCOMPARE(sync.status, TableSync::NoNetwork);
+        QCOMPARE(sync.reason, QStringLiteral("no network connection"));
     }
 
     // Entries that are not usable rates of known currencies change nothing.
@@ -600,10 +718,13 @@ private slots:
 
         const double nan = qQNaN();
         QTest::newRow("USD 1.25") << QByteArray("<Cube currency='USD' rate='1.25'/>") << int(Usd) << 0.8;
-        QTest::newRow("HRK replaces the fixed rate")
-            << QByteArray("<Cube currency='HRK' rate='8'/>") << int(Hrk) << 0.125;
-        QTest::newRow("a fixed rate listed replaces it")
-            << QByteArray("<Cube currency='DEM' rate='2'/>") << int(Dem) << 0.5;
+        // A rate fixed by law stays, whatever a feed says.
+        QTest::newRow("HRK's fixed rate stays")
+            << QByteArray("<Cube currency='HRK' rate='8'/>") << int(Hrk) << 1 / 7.5345;
+        QTest::newRow("a fixed rate listed stays")
+            << QByteArray("<Cube currency='DEM' rate='2'/>") << int(Dem) << 1 / 1.95583;
+        QTest::newRow("BGN, fixed since 2026, stays")
+            << QByteArray("<Cube currency='BGN' rate='1.9558'/>") << int(Bgn) << 1 / 1.95583;
         QTest::newRow("unknown code") << QByteArray("<Cube currency='XXX' rate='2'/>") << int(Usd) << nan;
         QTest::newRow("code in another case") << QByteArray("<Cube currency='usd' rate='2'/>") << int(Usd) << nan;
         QTest::newRow("zero rate") << QByteArray("<Cube currency='USD' rate='0'/>") << int(Usd) << nan;
@@ -673,16 +794,17 @@ private slots:
         QCOMPARE(takeMessages().contains(QLatin1String(criticalParse)), !taken);
     }
 
-    // Rates before a parse error stay applied; the table counts as unread.
+    // A malformed cache is refused whole, even the rates before the error;
+    // the table counts as unread.
     void malformedCache()
     {
         writeCache(feed("<Cube currency='USD' rate='1.25'/>") + "<trailing><unclosed>", 10);
         eurIn("USD");
-        TAVRIM_COMPARE_EXACT(factor(Usd), 0.8);
+        TAVRIM_COMPARE_EXACT(factor(Usd), qQNaN());
         QVERIFY(!catalogue.currencies->rates.initialized);
         QVERIFY(takeMessages().contains(QLatin1String(criticalParse)));
         // Not read again while it stays as it is, though the table counts
-        // as unread: the entry would be applied again.
+        // as unread.
         UnitPrivate::get(Converter().unit(Usd))->setUnitMultiplier(0.5);
         eurIn("USD");
         eurIn("JPY");
@@ -696,6 +818,24 @@ private slots:
         QVERIFY(catalogue.currencies->rates.initialized);
     }
 
+    // An explicit refresh says that a fresh cache is not a whole feed, and
+    // the next one, while the file stays as it is, downloads in its place.
+    void explicitRefreshOfARefusedCache()
+    {
+        writeCache(realFeed().left(900), 10);
+        UnitCategory category = Converter().category(CurrencyCategory);
+        const int before = server.requests();
+        const TableSync read = category.syncConversionTable(std::chrono::seconds(86400));
+        QCOMPARE(read.status, TableSync::NotAFeed);
+        QCOMPARE(server.requests(), before);
+        TAVRIM_COMPARE_EXACT(factor(Usd), qQNaN());
+        const TableSync replaced = category.syncConversionTable(std::chrono::seconds(86400));
+        QCOMPARE(replaced.status, TableSync::Updated);
+        QCOMPARE(server.requests(), before + 1);
+        QCOMPARE(cacheContent(), realFeed());
+        TAVRIM_COMPARE_EXACT(factor(Usd), 1 / 1.1617);
+    }
+
     // A failed download keeps the old rates and leaves the old cache unread;
     // conversions do not download again for the back-off, an explicit
     // refresh does.
@@ -706,12 +846,12 @@ private slots:
 
         const QString network = QStringLiteral("critical: currency conversion table network error ");
         QTest::newRow("HTTP 500") << FeedServer::Response{"500 Internal Server Error", "oops"}
-                                  << network + "QNetworkReply::InternalServerError";
+                                  << network + "HTTP 500";
         QTest::newRow("HTTP 404") << FeedServer::Response{"404 Not Found", "<html/>"}
-                                  << network + "QNetworkReply::ContentNotFoundError";
+                                  << network + "HTTP 404";
         QTest::newRow("closed mid-body")
             << FeedServer::Response{"200 OK", realFeed(), FeedServer::Response::CloseMidBody}
-            << network + "QNetworkReply::RemoteHostClosedError";
+            << network + "broken response: transfer closed with ";
         QTest::newRow("error page with 200")
             << FeedServer::Response{"200 OK", "<html><body>Sign in to the network</body></html>"}
             << QString::fromLatin1(criticalParse);
@@ -727,7 +867,7 @@ private slots:
         QTest::newRow("redirect")
             << FeedServer::Response{"302 Found", "<html>moved</html>", FeedServer::Response::Complete,
                                     0, "Location: http://127.0.0.1:1/elsewhere.xml\r\n"}
-            << QString::fromLatin1(criticalParse);
+            << network + "HTTP 302";
     }
 
     void failedDownloads()
@@ -745,7 +885,8 @@ private slots:
         const int before = server.requests();
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5); // old rates, the cache not read
         QCOMPARE(server.requests(), before + 1);
-        QVERIFY2(takeMessages().contains(message), qPrintable(message));
+        const QStringList log = takeMessages();
+        QVERIFY2(logged(log, message), qPrintable(log.join(QLatin1Char('\n'))));
         QCOMPARE(cacheContent(), usdFeed("2"));
         QCOMPARE(QFileInfo(cachePath).lastModified(), cacheTime);
         QVERIFY(!catalogue.currencies->rates.initialized);
@@ -868,9 +1009,167 @@ private slots:
         }
         TAVRIM_COMPARE_EXACT(usd, 12.5);
         QCOMPARE(secure.requests(), 0); // refused before the request
-        QVERIFY2(log.contains(QLatin1String(
-                     "critical: currency conversion table network error QNetworkReply::SslHandshakeFailedError")),
+        QVERIFY2(logged(log, QStringLiteral("critical: currency conversion table network error "
+                                            "certificate not trusted: ")),
                  qPrintable(log.join(QLatin1Char('\n'))));
+        QCOMPARE(cacheContent(), usdFeed("2"));
+        QCOMPARE(QFileInfo(cachePath).lastModified(), cacheTime);
+    }
+
+    // What an explicit refresh says when it gets no new rates, for each
+    // way a download fails, and that the proxy variables are read as curl
+    // reads them for every program: a proxy that refuses, stalls or asks
+    // for a password is a failure, never a connection straight to the
+    // server. Each failure keeps the rates and the cache as they were.
+    void reasons_data()
+    {
+        QTest::addColumn<QString>("where"); // "http", "https", or a URL
+        QTest::addColumn<FeedServer::Response>("response");
+        QTest::addColumn<QByteArray>("proxyVariable"); // "" for none
+        QTest::addColumn<int>("proxy"); // ProxyServer::Mode, or -1: a closed port
+        QTest::addColumn<QByteArray>("noProxy");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("reason"); // how it starts
+        const FeedServer::Response feed{"200 OK", realFeed()};
+        const QString http = QStringLiteral("http");
+        const QString https = QStringLiteral("https");
+        const int closed = -1;
+        const int none = -2;
+
+        QTest::newRow("updated") << https << feed << QByteArray() << none << QByteArray()
+                                 << int(TableSync::Updated) << QString();
+        QTest::newRow("host not found")
+            << QStringLiteral("https://feed.invalid/eurofxref-daily.xml") << feed << QByteArray() << none
+            << QByteArray() << int(TableSync::HostNotFound) << QStringLiteral("host not found: feed.invalid");
+        QTest::newRow("connection refused")
+            << QStringLiteral("http://127.0.0.1:1/eurofxref-daily.xml") << feed << QByteArray() << none
+            << QByteArray() << int(TableSync::ConnectionFailed)
+            << QStringLiteral("could not connect to 127.0.0.1: ");
+        QTest::newRow("certificate not trusted")
+            << QStringLiteral("untrusted") << feed << QByteArray() << none << QByteArray()
+            << int(TableSync::CertificateNotTrusted) << QStringLiteral("certificate not trusted: ");
+        QTest::newRow("HTTP 500") << http << FeedServer::Response{"500 Internal Server Error", realFeed()}
+                                  << QByteArray() << none << QByteArray() << int(TableSync::HttpError)
+                                  << QStringLiteral("HTTP 500");
+        QTest::newRow("206 Partial Content")
+            << http << FeedServer::Response{"206 Partial Content", realFeed()} << QByteArray() << none
+            << QByteArray() << int(TableSync::HttpError) << QStringLiteral("HTTP 206");
+        QTest::newRow("response above 1 MiB")
+            << http << FeedServer::Response{"200 OK", realFeed() + QByteArray(1024 * 1024, ' ')}
+            << QByteArray() << none << QByteArray() << int(TableSync::ResponseTooLarge)
+            << QStringLiteral("response above 1 MiB");
+        QTest::newRow("no answer")
+            << http << FeedServer::Response{"200 OK", realFeed(), FeedServer::Response::Silent}
+            << QByteArray() << none << QByteArray() << int(TableSync::TimedOut)
+            << QStringLiteral("no answer within 1 s");
+        QTest::newRow("conflicting lengths")
+            << http
+            << FeedServer::Response{"", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\nContent-Length: "
+                                        + QByteArray::number(realFeed().size()) + "\r\n\r\n" + realFeed(),
+                                    FeedServer::Response::Raw}
+            << QByteArray() << none << QByteArray() << int(TableSync::BrokenResponse)
+            << QStringLiteral("conflicting Content-Length headers");
+        QTest::newRow("not a feed") << http << FeedServer::Response{"200 OK", "<html>Sign in</html>"}
+                                    << QByteArray() << none << QByteArray() << int(TableSync::NotAFeed)
+                                    << QStringLiteral("the response is not a rate feed");
+
+        QTest::newRow("through https_proxy") << https << feed << QByteArray("https_proxy")
+                                             << int(ProxyServer::Relay) << QByteArray()
+                                             << int(TableSync::Updated) << QString();
+        QTest::newRow("through HTTPS_PROXY") << https << feed << QByteArray("HTTPS_PROXY")
+                                             << int(ProxyServer::Relay) << QByteArray()
+                                             << int(TableSync::Updated) << QString();
+        QTest::newRow("through all_proxy") << https << feed << QByteArray("all_proxy")
+                                           << int(ProxyServer::Relay) << QByteArray()
+                                           << int(TableSync::Updated) << QString();
+        QTest::newRow("https_proxy refuses the connection")
+            << https << feed << QByteArray("https_proxy") << closed << QByteArray()
+            << int(TableSync::ProxyFailed) << QStringLiteral("proxy refused the connection: http://127.0.0.1:");
+        QTest::newRow("ALL_PROXY refuses the connection")
+            << https << feed << QByteArray("ALL_PROXY") << closed << QByteArray()
+            << int(TableSync::ProxyFailed) << QStringLiteral("proxy refused the connection: http://127.0.0.1:");
+        QTest::newRow("the proxy asks for a password")
+            << https << feed << QByteArray("https_proxy") << int(ProxyServer::AuthenticationRequired)
+            << QByteArray() << int(TableSync::ProxyFailed)
+            << QStringLiteral("proxy refused the connection: it asks for a password (HTTP 407)");
+        QTest::newRow("the proxy stalls")
+            << https << feed << QByteArray("https_proxy") << int(ProxyServer::Stall) << QByteArray()
+            << int(TableSync::ProxyFailed) << QStringLiteral("no answer from the proxy within 1 s: ");
+        QTest::newRow("no_proxy names the host")
+            << https << feed << QByteArray("https_proxy") << closed << QByteArray("localhost,127.0.0.1")
+            << int(TableSync::Updated) << QString();
+        // Upper case only for https: for http curl takes the lower-case
+        // http_proxy alone, on purpose (a CGI program's HTTP_PROXY comes
+        // from a request's "Proxy:" header).
+        QTest::newRow("HTTP_PROXY is not read for http")
+            << http << feed << QByteArray("HTTP_PROXY") << closed << QByteArray()
+            << int(TableSync::Updated) << QString();
+        QTest::newRow("http_proxy for http")
+            << http << feed << QByteArray("http_proxy") << closed << QByteArray()
+            << int(TableSync::ProxyFailed) << QStringLiteral("proxy refused the connection: http://127.0.0.1:");
+    }
+
+    void reasons()
+    {
+        QFETCH(QString, where);
+        QFETCH(FeedServer::Response, response);
+        QFETCH(QByteArray, proxyVariable);
+        QFETCH(int, proxy);
+        QFETCH(QByteArray, noProxy);
+        QFETCH(int, status);
+        QFETCH(QString, reason);
+        static QTemporaryDir folder;
+        static const Certificates certificates = Certificates::make(folder.path());
+        QVERIFY2(certificates.failure.isEmpty(), qPrintable(certificates.failure));
+
+        FeedServer secure(certificates.trusted, certificates.key);
+        secure.setResponse(response);
+        server.setResponse(response);
+        QDateTime cacheTime;
+        readGoodTableThenGoStale(&cacheTime);
+        if (QTest::currentTestFailed())
+            return;
+
+        RateFeed::Settings &settings = RateFeed::settings();
+        const RateFeed::Settings saved = settings;
+        // 1 s where the bound is what the row is about; elsewhere room for a
+        // TLS handshake under valgrind.
+        settings.timeout = std::chrono::seconds(reason.contains(QLatin1String("within 1 s")) ? 1 : 10);
+        const bool viaHttps = where == QLatin1String("https") || where == QLatin1String("untrusted");
+        settings.url = where == QLatin1String("http") ? server.url() : viaHttps ? secure.url() : QUrl(where);
+        if (where == QLatin1String("https"))
+            settings.trustedAuthorities = certificates.authority;
+        std::unique_ptr<ProxyServer> proxyServer;
+        QByteArray proxyUrl = "http://127.0.0.1:1";
+        if (proxy >= 0) {
+            proxyServer.reset(new ProxyServer(ProxyServer::Mode(proxy)));
+            proxyUrl = proxyServer->url();
+        }
+        if (!proxyVariable.isEmpty())
+            qputenv(proxyVariable.constData(), proxyUrl);
+        if (!noProxy.isEmpty())
+            qputenv("no_proxy", noProxy);
+        const int before = server.requests() + secure.requests();
+        const TableSync sync = Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(0));
+        const int requests = server.requests() + secure.requests() - before;
+        qunsetenv(proxyVariable.constData());
+        qunsetenv("no_proxy");
+        settings = saved;
+
+        QCOMPARE(int(sync.status), status);
+        QVERIFY2(reason.isEmpty() ? sync.reason.isEmpty() : sync.reason.startsWith(reason),
+                 qPrintable(sync.reason));
+        if (proxyServer && proxy == ProxyServer::Relay)
+            QCOMPARE(proxyServer->tunnels(), 1);
+        if (status == TableSync::Updated) {
+            QCOMPARE(requests, 1);
+            QCOMPARE(cacheContent(), realFeed());
+            return;
+        }
+        // A proxy that failed was the only way tried.
+        if (status == TableSync::ProxyFailed)
+            QCOMPARE(requests, 0);
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
         QCOMPARE(cacheContent(), usdFeed("2"));
         QCOMPARE(QFileInfo(cachePath).lastModified(), cacheTime);
     }
@@ -885,27 +1184,41 @@ private slots:
         QVERIFY(timer.elapsed() < 10000);
         RateFeed::settings().timeout = std::chrono::seconds(5);
         QVERIFY(takeMessages().contains(
-            QLatin1String("critical: currency conversion table network error QNetworkReply::TimeoutError")));
+            QLatin1String("critical: currency conversion table network error no answer within 200 ms")));
         QVERIFY(!QFile::exists(cachePath));
     }
 
-    // Events delivered while the download waits may convert again on this
-    // thread: that neither deadlocks nor downloads a second time.
+    // The download delivers none of this thread's events: a timer due
+    // meanwhile runs after it. The one way back into the table during a run
+    // is a message handler called for what the run logs; a conversion or
+    // refresh from there neither deadlocks nor downloads a second time.
     void conversionDuringDownload()
     {
         server.setResponse({"200 OK", realFeed(), FeedServer::Response::Complete, 300});
-        bool ran = false;
-        bool nestedValid = true;
-        QTimer::singleShot(0, [&] {
-            nestedValid = Value(10, QStringLiteral("EUR")).convertTo(QStringLiteral("USD")).isValid();
-            Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(0));
-            ran = true;
+        bool timerRan = false;
+        QTimer::singleShot(0, [&] { timerRan = true; });
+        static bool nestedRan;
+        static bool nestedValid;
+        static TableSync nestedSync;
+        nestedRan = false;
+        nestedValid = true;
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (!nestedRan && text == QLatin1String("currency conversion table sync started")) {
+                nestedRan = true;
+                nestedValid = Value(10, QStringLiteral("EUR")).convertTo(QStringLiteral("USD")).isValid();
+                nestedSync = Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(0));
+            }
+            captureMessages(type, context, text);
         });
         const int before = server.requests();
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
-        QVERIFY(ran);
+        qInstallMessageHandler(captureMessages);
+        QVERIFY(!timerRan);
+        QVERIFY(nestedRan);
         QVERIFY(!nestedValid); // the rates as they were: none yet
+        QVERIFY(!nestedSync.isOk());
         QCOMPARE(server.requests(), before + 1);
+        QTRY_VERIFY(timerRan);
     }
 
     // The cache is where QStandardPaths puts application data at the time

@@ -15,6 +15,40 @@ namespace Tavrim
 class UnitCategoryPrivate;
 
 /**
+ * What UnitCategory::syncConversionTable() did: whether new rates are in
+ * use and, if not, why. A plain value, cheap to copy and to compare.
+ */
+struct TAVRIM_EXPORT TableSync {
+    /// Whether new rates are in use, or why not.
+    enum Status {
+        Updated, ///< new rates were downloaded and are in use
+        UpToDate, ///< the table is not older than allowed; nothing downloaded
+        NotOnline, ///< the category has no online table (or is null)
+        DownloadsSwitchedOff, ///< QUOR5ZELMAR_NO_DOWNLOAD is set
+        NoNetwork, ///< no interface is up but loopback
+        HostNotFound, ///< the feed's host name does not resolve
+        ConnectionFailed, ///< the host refused or could not be reached
+        ProxyFailed, ///< the proxy refused, stalled, asked for a password or was not found
+        CertificateNotTrusted, ///< TLS failed: the certificate is not trusted, or another TLS error
+        TimedOut, ///< no whole answer within the download bound
+        HttpError, ///< the server answered with a status other than 200
+        ResponseTooLarge, ///< the response is above 1 MiB, as received or inflated
+        BrokenResponse, ///< cut short, malformed or contradicting itself
+        NotAFeed, ///< a whole answer that is not a rate feed with a usable rate
+        NetworkUnavailable, ///< the network module could not be loaded, or another failure
+    };
+
+    /// What happened.
+    Status status = NotOnline;
+    /// For a person, in English: "host not found: www.ecb.europa.eu",
+    /// "HTTP 500", "no answer within 15 s"; empty for Updated and UpToDate.
+    QString reason;
+
+    /// Whether the rates in use are new or within the allowed age.
+    bool isOk() const { return status == Updated || status == UpToDate; }
+};
+
+/**
  * One physical quantity with all its units, such as length.
  *
  * Finds units by synonym (exact, case-sensitive) or by id, and converts
@@ -97,10 +131,12 @@ public:
     /// True for a category whose factors come from an online table.
     /// The category must not be null.
     bool hasOnlineConversionTable() const;
-    /// Refreshes the online table when it is older than maxAge, blocking
-    /// the calling thread for at most the download bound.
-    /// The category must not be null.
-    void syncConversionTable(std::chrono::seconds maxAge = std::chrono::seconds(86400));
+    /// Refreshes the online table when it is older than maxAge (or dated in
+    /// the future, or not read yet), blocking the calling thread for at most
+    /// the download bound, and tells what happened. A pause after failed
+    /// downloads holds back conversions, never this call. With downloads
+    /// switched off, a stale table is read as it is and the result says so.
+    TableSync syncConversionTable(std::chrono::seconds maxAge = std::chrono::seconds(86400));
 
     /// Registration, used while the registry is built; the unit must not be
     /// null. The registry is complete once built: on one of its categories

@@ -56,9 +56,10 @@ bool UnitCategoryPrivate::hasOnlineConversionTable() const
     return false;
 }
 
-void UnitCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
+TableSync UnitCategoryPrivate::syncConversionTable(std::chrono::seconds maxAge)
 {
     Q_UNUSED(maxAge)
+    return TableSync();
 }
 
 QStringList UnitCategoryPrivate::sortedNames() const
@@ -239,11 +240,10 @@ bool UnitCategory::hasOnlineConversionTable() const
     return d && d->hasOnlineConversionTable();
 }
 
-void UnitCategory::syncConversionTable(std::chrono::seconds maxAge)
+TableSync UnitCategory::syncConversionTable(std::chrono::seconds maxAge)
 {
     Q_ASSERT(d);
-    if (d)
-        d->syncConversionTable(maxAge);
+    return d ? d->syncConversionTable(maxAge) : TableSync();
 }
 
 void UnitCategory::addDefaultUnit(const Unit &unit)

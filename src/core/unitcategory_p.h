@@ -36,7 +36,7 @@ public:
     /// composes it; the currencies read both rates from one table.
     virtual Conversion resolve(UnitPrivate *from, UnitPrivate *to);
     virtual bool hasOnlineConversionTable() const;
-    virtual void syncConversionTable(std::chrono::seconds maxAge);
+    virtual TableSync syncConversionTable(std::chrono::seconds maxAge);
 
     /// UnitCategory::convert(value, Unit(toUnit)) on this category: a null
     /// value unless both units are valid units of it.

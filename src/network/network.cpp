@@ -1,528 +1,383 @@
-// The network module: everything that needs Qt Network. The library loads
-// it only when it checks for a network or downloads (tavrim-network.h).
+// The network module: everything that needs libcurl. The library loads it
+// only when it checks for a network or downloads (tavrim-network.h).
 //
-// The download speaks HTTP/1.1 itself, over a socket of the calling thread,
-// rather than through QNetworkAccessManager. The manager reads and inflates
-// in a thread of its own, which no limit of the caller reaches: a header
-// flood or a "100 Continue" flood kept it busy past the caller's bound and
-// after the caller had returned, and a small compressed body was inflated
-// whole, hundreds of megabytes at once. Here every byte passes through the
-// limits below as it arrives, the caller's bound ends everything, and
-// nothing is left once the call returns.
+// One easy handle per download, in the calling thread, configured by
+// options: https only (plain http only to 127.0.0.1, where the tests' servers
+// listen), no redirects, the caller's deadline, the system's authorities or
+// the caller's, and the proxy variables as curl reads them for every other
+// tool on the machine. The bounds on what a server may send are kept as it
+// arrives: the write callback counts the body after decompression, the
+// progress callback the bytes received, the header callback the headers.
+// Decompression is curl's (CURLOPT_ACCEPT_ENCODING): it inflates in pieces
+// of a few kilobytes and hands each to the write callback, which stops the
+// transfer at the bound, so a small compressed body never inflates whole.
 
 #include "network/tavrim-network.h"
 
-#include <QByteArray>
-#include <QDebug>
-#include <QEventLoop>
-#include <QFile>
-#include <QNetworkInterface>
-#include <QNetworkReply>
-#include <QSslCertificate>
-#include <QSslConfiguration>
-#include <QSslSocket>
-#include <QTcpSocket>
-#include <QTimer>
-#include <QUrl>
+#include <curl/curl.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <ctime>
+#include <mutex>
+#include <string>
 
-#include <zlib.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 namespace
 {
 
 int anyInterfaceUp()
 {
-    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &interface : interfaces) {
-        const QNetworkInterface::InterfaceFlags flags = interface.flags();
-        if (flags.testFlag(QNetworkInterface::IsUp) && !flags.testFlag(QNetworkInterface::IsLoopBack))
-            return 1;
+    struct ifaddrs *interfaces = nullptr;
+    if (::getifaddrs(&interfaces) != 0)
+        return 1; // unknown: let the download tell
+    int up = 0;
+    for (const struct ifaddrs *at = interfaces; at && !up; at = at->ifa_next)
+        up = (at->ifa_flags & IFF_UP) && !(at->ifa_flags & IFF_LOOPBACK);
+    ::freeifaddrs(interfaces);
+    return up;
+}
+
+/// The most that one response's status line and headers may take, interim
+/// responses included, and the most interim (1xx) responses before the
+/// final one.
+constexpr size_t maxHeaderBytes = 64 * 1024;
+constexpr int maxInterimResponses = 8;
+/// The longest wait for a connection, within the caller's deadline; curl
+/// gives each of several addresses of a host a share of it, so that a dead
+/// first address leaves time for the next.
+constexpr long long longestConnectMs = 10000;
+/// The longest pause a server's Retry-After may ask for.
+constexpr long long longestRetryAfter = 86400;
+
+/// What one download has seen so far, shared with curl's callbacks.
+struct Transfer {
+    TavrimNetworkDownload *result;
+    std::string body;
+    size_t headerBytes = 0;
+    int interim = 0;
+    int status = 0;
+    long long length = -1; // of the current response; -1 for none given
+    long long retryAfter = -1;
+    // Set by a callback that stopped the transfer: why, for the person.
+    int failure = TAVRIM_NETWORK_OK;
+    std::string reason;
+
+    size_t stop(int why, std::string text)
+    {
+        failure = why;
+        reason = std::move(text);
+        return 0; // not what curl handed over: curl ends the transfer
+    }
+};
+
+std::string lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+    return text;
+}
+
+std::string trimmed(const char *data, size_t size)
+{
+    while (size > 0 && (data[size - 1] == '\r' || data[size - 1] == '\n' || data[size - 1] == ' '
+                        || data[size - 1] == '\t'))
+        --size;
+    while (size > 0 && (*data == ' ' || *data == '\t')) {
+        ++data;
+        --size;
+    }
+    return std::string(data, size);
+}
+
+size_t tooLarge(Transfer &transfer)
+{
+    return transfer.stop(TAVRIM_NETWORK_TOO_LARGE,
+                         "response above " + std::to_string(transfer.result->maxBodySize / 1024 / 1024)
+                             + " MiB");
+}
+
+size_t takeHeader(char *data, size_t size, size_t count, void *context)
+{
+    Transfer &transfer = *static_cast<Transfer *>(context);
+    const size_t bytes = size * count;
+    transfer.headerBytes += bytes;
+    if (transfer.headerBytes > maxHeaderBytes)
+        return transfer.stop(TAVRIM_NETWORK_BROKEN_RESPONSE,
+                             "response headers above " + std::to_string(maxHeaderBytes) + " bytes");
+    const std::string line = trimmed(data, bytes);
+    if (line.compare(0, 5, "HTTP/") == 0) {
+        // A new response: interim ones ("100 Continue") come before the last.
+        const size_t blank = line.find(' ');
+        transfer.status = blank == std::string::npos ? 0 : std::atoi(line.c_str() + blank + 1);
+        transfer.length = -1;
+        if (transfer.status >= 100 && transfer.status < 200 && ++transfer.interim > maxInterimResponses)
+            return transfer.stop(TAVRIM_NETWORK_BROKEN_RESPONSE, "too many interim responses");
+        return bytes;
+    }
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos)
+        return bytes;
+    const std::string name = lower(line.substr(0, colon));
+    const std::string value = trimmed(line.c_str() + colon + 1, line.size() - colon - 1);
+    if (name == "content-length") {
+        // Two lengths that differ leave the body's end to guesswork.
+        char *end = nullptr;
+        const long long length = std::strtoll(value.c_str(), &end, 10);
+        if (value.empty() || *end || length < 0
+            || (transfer.length >= 0 && transfer.length != length))
+            return transfer.stop(TAVRIM_NETWORK_BROKEN_RESPONSE, "conflicting Content-Length headers");
+        transfer.length = length;
+        if (size_t(length) > transfer.result->maxBodySize)
+            return tooLarge(transfer);
+    } else if (name == "retry-after") {
+        // Seconds, or an HTTP date.
+        char *end = nullptr;
+        long long seconds = std::strtoll(value.c_str(), &end, 10);
+        if (value.empty() || *end) {
+            const time_t at = curl_getdate(value.c_str(), nullptr);
+            seconds = at < 0 ? -1 : std::max<long long>(0, at - std::time(nullptr));
+        }
+        if (seconds >= 0)
+            transfer.retryAfter = std::min(seconds, longestRetryAfter);
+    }
+    return bytes;
+}
+
+size_t takeBody(char *data, size_t size, size_t count, void *context)
+{
+    Transfer &transfer = *static_cast<Transfer *>(context);
+    const size_t bytes = size * count;
+    // Only a 200's body is a feed; any other is not worth reading on.
+    if (transfer.status != 200)
+        return transfer.stop(TAVRIM_NETWORK_HTTP_STATUS, "HTTP " + std::to_string(transfer.status));
+    if (transfer.body.size() + bytes > transfer.result->maxBodySize)
+        return tooLarge(transfer);
+    transfer.body.append(data, bytes);
+    return bytes;
+}
+
+int progress(void *context, curl_off_t, curl_off_t received, curl_off_t, curl_off_t)
+{
+    // Bytes as received, before decompression: a compressed stream that
+    // inflates to nothing is bounded too.
+    Transfer &transfer = *static_cast<Transfer *>(context);
+    if (size_t(received) > transfer.result->maxBodySize) {
+        tooLarge(transfer);
+        return 1;
     }
     return 0;
 }
 
-/// The most that one response's status line and headers may take, and the
-/// most interim (1xx) responses before the final one.
-constexpr int maxHeaderBytes = 64 * 1024;
-constexpr int maxInterimResponses = 8;
-/// What the socket holds unread at most; reading goes on as it is taken.
-constexpr qint64 readBufferSize = 64 * 1024;
-
-/// Inflates a gzip or zlib body ("Content-Encoding: gzip" or "deflate"),
-/// or a raw deflate body as some servers send for "deflate".
-class Inflater
+/// The proxy curl takes from the environment for a URL of this scheme and
+/// host, by curl's own rules, or "": curl reads the variables itself, this
+/// only tells whether a failure is the proxy's. "http_proxy" is read in
+/// lower case only (a CGI program's HTTP_PROXY comes from a request header);
+/// the other schemes' variables in either case, then "all_proxy".
+std::string proxyFor(const std::string &scheme, const std::string &host)
 {
-public:
-    Inflater() { m_ok = inflateInit2(&m_stream, 15 + 32) == Z_OK; }
-    ~Inflater() { inflateEnd(&m_stream); }
-    Inflater(const Inflater &) = delete;
-    Inflater &operator=(const Inflater &) = delete;
-
-    /// Appends what data inflates to, stopping once out is above limit;
-    /// false on a corrupt stream.
-    bool inflate(const char *data, qint64 size, QByteArray *out, qint64 limit)
-    {
-        m_stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data));
-        m_stream.avail_in = uInt(size);
-        char buffer[16 * 1024];
-        while (m_ok && !m_ended && (m_stream.avail_in > 0 || m_stream.avail_out == 0)
-               && out->size() <= limit) {
-            m_stream.next_out = reinterpret_cast<Bytef *>(buffer);
-            m_stream.avail_out = sizeof buffer;
-            int status = ::inflate(&m_stream, Z_NO_FLUSH);
-            if (status == Z_DATA_ERROR && m_first) {
-                // No gzip or zlib header: raw deflate, from the start.
-                inflateEnd(&m_stream);
-                m_stream = z_stream();
-                m_ok = inflateInit2(&m_stream, -15) == Z_OK;
-                m_first = false;
-                return m_ok && inflate(data, size, out, limit);
-            }
-            m_first = false;
-            if (status == Z_STREAM_END)
-                m_ended = true;
-            else if (status != Z_OK && status != Z_BUF_ERROR)
-                m_ok = false;
-            out->append(buffer, int(sizeof buffer - m_stream.avail_out));
-            if (status == Z_BUF_ERROR)
-                break;
-        }
-        return m_ok;
-    }
-
-private:
-    z_stream m_stream = z_stream();
-    bool m_ok = false;
-    bool m_first = true;
-    bool m_ended = false;
-};
-
-/// One HTTP/1.1 response, read as it arrives: interim responses, the
-/// status line and headers, and a body framed by its length, by chunks or
-/// by the end of the connection, inflated when it is compressed.
-class ResponseReader
-{
-public:
-    enum State { StatusLine, Headers, Body, ChunkSize, ChunkData, ChunkEnd, Trailers, Done, Failed };
-
-    explicit ResponseReader(qint64 maxBody)
-        : m_maxBody(maxBody)
-    {
-    }
-
-    State state = StatusLine;
-    int status = 0;
-    QByteArray body;
-    QNetworkReply::NetworkError error = QNetworkReply::NoError;
-    QByteArray detail; // logged instead of the error's name when set
-
-    bool ended() const { return state == Done || state == Failed; }
-
-    void take(const char *data, qint64 size)
-    {
-        qint64 at = 0;
-        while (at < size && !ended()) {
-            if (state == Body || state == ChunkData) {
-                const qint64 n = m_framing == UntilClose ? size - at : std::min(m_left, size - at);
-                bodyData(data + at, n);
-                at += n;
-                m_left -= n;
-                if (m_framing != UntilClose && m_left == 0 && !ended())
-                    state = state == Body ? Done : ChunkEnd;
+    const char *noProxy = std::getenv("no_proxy");
+    if (!noProxy)
+        noProxy = std::getenv("NO_PROXY");
+    if (noProxy) {
+        const std::string list = noProxy;
+        size_t at = 0;
+        while (at <= list.size()) {
+            size_t end = list.find_first_of(", ", at);
+            if (end == std::string::npos)
+                end = list.size();
+            std::string entry = lower(list.substr(at, end - at));
+            at = end + 1;
+            if (entry.empty())
                 continue;
-            }
-            const char *newline = static_cast<const char *>(memchr(data + at, '\n', size_t(size - at)));
-            const qint64 end = newline ? newline - data + 1 : size;
-            m_line.append(data + at, int(end - at));
-            m_headerBytes += end - at;
-            at = end;
-            if (m_headerBytes > maxHeaderBytes)
-                return fail(QNetworkReply::ProtocolFailure, "response headers above 65536 bytes");
-            if (!newline)
-                return;
-            QByteArray line = std::move(m_line);
-            m_line.clear();
-            line.chop(line.endsWith("\r\n") ? 2 : 1);
-            // The limit holds for the status line and headers together, and
-            // for each line of the chunked framing by itself.
-            if (state == ChunkSize || state == ChunkEnd)
-                m_headerBytes = 0;
-            takeLine(line);
+            if (entry == "*")
+                return {};
+            if (entry.front() == '.')
+                entry.erase(0, 1);
+            const std::string name = lower(host);
+            if (name == entry
+                || (name.size() > entry.size() && name.compare(name.size() - entry.size(), entry.size(), entry) == 0
+                    && name[name.size() - entry.size() - 1] == '.'))
+                return {};
         }
     }
-
-    /// The connection ended: only a body framed by the end is complete.
-    void closed()
-    {
-        if (ended())
-            return;
-        if (state == Body && m_framing == UntilClose)
-            state = Done;
-        else
-            fail(QNetworkReply::RemoteHostClosedError);
+    const std::string variable = scheme + "_proxy";
+    const char *proxy = std::getenv(variable.c_str());
+    if (!proxy && scheme != "http") {
+        std::string upper = variable;
+        std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
+        proxy = std::getenv(upper.c_str());
     }
+    if (!proxy)
+        proxy = std::getenv("all_proxy");
+    if (!proxy)
+        proxy = std::getenv("ALL_PROXY");
+    return proxy && *proxy ? std::string(proxy) : std::string();
+}
 
-    void fail(QNetworkReply::NetworkError why, const char *what = nullptr)
-    {
-        state = Failed;
-        error = why;
-        detail = what ? QByteArray(what) : QByteArray();
-        body.clear();
-    }
-
-private:
-    enum Framing { Length, Chunked, UntilClose };
-
-    void takeLine(const QByteArray &line)
-    {
-        switch (state) {
-        case StatusLine:
-            // "HTTP/1.x NNN reason"
-            if (!line.startsWith("HTTP/1.") || line.size() < 12 || line.at(8) != ' ')
-                return fail(QNetworkReply::ProtocolFailure);
-            status = line.mid(9, 3).toInt();
-            if (status < 100 || status > 599)
-                return fail(QNetworkReply::ProtocolFailure);
-            state = Headers;
-            m_length = -1;
-            m_chunked = false;
-            m_encoded = false;
-            return;
-        case Headers:
-            if (!line.isEmpty())
-                return takeHeader(line);
-            return headersEnded();
-        case ChunkSize: {
-            bool ok = false;
-            const int extension = line.indexOf(';');
-            const qint64 chunk =
-                (extension < 0 ? line : line.left(extension)).trimmed().toLongLong(&ok, 16);
-            if (!ok || chunk < 0)
-                return fail(QNetworkReply::ProtocolFailure);
-            if (chunk > m_maxBody)
-                return tooLarge();
-            m_left = chunk;
-            state = chunk == 0 ? Trailers : ChunkData;
-            return;
-        }
-        case ChunkEnd:
-            if (!line.isEmpty())
-                return fail(QNetworkReply::ProtocolFailure);
-            state = ChunkSize;
-            return;
-        case Trailers:
-            if (line.isEmpty())
-                state = Done;
-            return;
-        default:
-            return;
-        }
-    }
-
-    void takeHeader(const QByteArray &line)
-    {
-        const int colon = line.indexOf(':');
-        if (colon <= 0)
-            return fail(QNetworkReply::ProtocolFailure);
-        const QByteArray name = line.left(colon).trimmed().toLower();
-        const QByteArray value = line.mid(colon + 1).trimmed().toLower();
-        if (name == "content-length") {
-            bool ok = false;
-            m_length = value.toLongLong(&ok);
-            if (!ok || m_length < 0)
-                return fail(QNetworkReply::ProtocolFailure);
-        } else if (name == "transfer-encoding") {
-            m_chunked = value.contains("chunked");
-        } else if (name == "content-encoding") {
-            m_encoded = value == "gzip" || value == "x-gzip" || value == "deflate";
-        }
-    }
-
-    void headersEnded()
-    {
-        m_headerBytes = 0;
-        if (status < 200) {
-            // "100 Continue" and the like come before the real response.
-            if (++m_interim > maxInterimResponses)
-                return fail(QNetworkReply::ProtocolFailure, "too many interim responses");
-            state = StatusLine;
-            return;
-        }
-        if (m_encoded)
-            m_inflater.reset(new Inflater);
-        if (status == 204 || status == 304) {
-            state = Done;
-        } else if (m_chunked) {
-            m_framing = Chunked;
-            state = ChunkSize;
-        } else if (m_length >= 0) {
-            if (m_length > m_maxBody)
-                return tooLarge();
-            m_framing = Length;
-            m_left = m_length;
-            state = m_length == 0 ? Done : Body;
-        } else {
-            m_framing = UntilClose;
-            state = Body;
-        }
-    }
-
-    void bodyData(const char *data, qint64 size)
-    {
-        m_received += size;
-        if (m_received > m_maxBody)
-            return tooLarge();
-        if (!m_inflater) {
-            body.append(data, int(size));
-        } else if (!m_inflater->inflate(data, size, &body, m_maxBody)) {
-            return fail(QNetworkReply::ProtocolFailure, "corrupt compressed body");
-        }
-        if (body.size() > m_maxBody)
-            tooLarge();
-    }
-
-    void tooLarge()
-    {
-        fail(QNetworkReply::UnknownContentError);
-        detail = "response body above " + QByteArray::number(m_maxBody) + " bytes";
-    }
-
-    const qint64 m_maxBody;
-    QByteArray m_line;
-    qint64 m_headerBytes = 0;
-    int m_interim = 0;
-    qint64 m_length = -1;
-    bool m_chunked = false;
-    bool m_encoded = false;
-    Framing m_framing = UntilClose;
-    qint64 m_left = 0;
-    qint64 m_received = 0;
-    std::unique_ptr<Inflater> m_inflater;
-};
-
-// How Qt's own HTTP access reports an error status.
-QNetworkReply::NetworkError statusError(int status)
+std::string seconds(long long ms)
 {
-    switch (status) {
-    case 400: return QNetworkReply::ProtocolInvalidOperationError;
-    case 401: return QNetworkReply::AuthenticationRequiredError;
-    case 403: return QNetworkReply::ContentAccessDenied;
-    case 404: return QNetworkReply::ContentNotFoundError;
-    case 405: return QNetworkReply::ContentOperationNotPermittedError;
-    case 407: return QNetworkReply::ProxyAuthenticationRequiredError;
-    case 409: return QNetworkReply::ContentConflictError;
-    case 410: return QNetworkReply::ContentGoneError;
-    case 418: return QNetworkReply::ProtocolInvalidOperationError;
-    case 500: return QNetworkReply::InternalServerError;
-    case 501: return QNetworkReply::OperationNotImplementedError;
-    case 503: return QNetworkReply::ServiceUnavailableError;
+    return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+}
+
+void fail(TavrimNetworkDownload *result, int failure, const std::string &reason)
+{
+    result->failure = failure;
+    std::snprintf(result->reason, sizeof result->reason, "%s", reason.c_str());
+}
+
+/// What a curl error means for the person who asked, told apart by the
+/// proxy in use, if any.
+void explain(TavrimNetworkDownload *result, CURL *curl, CURLcode code, const char *details,
+             const std::string &host, const std::string &proxy, long long timeoutMs)
+{
+    const std::string detail = *details ? std::string(details) : std::string(curl_easy_strerror(code));
+    long tunnel = 0; // the proxy's answer to CONNECT
+    curl_easy_getinfo(curl, CURLINFO_HTTP_CONNECTCODE, &tunnel);
+    if (!proxy.empty() && tunnel != 0 && tunnel != 200)
+        return fail(result, TAVRIM_NETWORK_PROXY_FAILED,
+                    tunnel == 407 ? "proxy refused the connection: it asks for a password (HTTP 407)"
+                                  : "proxy refused the connection: HTTP " + std::to_string(tunnel));
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return fail(result, TAVRIM_NETWORK_HOST_NOT_FOUND, "host not found: " + host);
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return fail(result, TAVRIM_NETWORK_PROXY_FAILED, "proxy not found: " + proxy);
+    case CURLE_COULDNT_CONNECT:
+        if (!proxy.empty())
+            return fail(result, TAVRIM_NETWORK_PROXY_FAILED, "proxy refused the connection: " + proxy);
+        return fail(result, TAVRIM_NETWORK_CONNECTION_FAILED, "could not connect to " + host + ": " + detail);
+    case CURLE_OPERATION_TIMEDOUT: {
+        // Through a proxy, before the tunnel stood: the proxy stalled.
+        double secured = 0;
+        curl_easy_getinfo(curl, CURLINFO_APPCONNECT_TIME, &secured);
+        if (!proxy.empty() && tunnel == 0 && secured == 0)
+            return fail(result, TAVRIM_NETWORK_PROXY_FAILED,
+                        "no answer from the proxy within " + seconds(timeoutMs) + ": " + proxy);
+        return fail(result, TAVRIM_NETWORK_TIMEOUT, "no answer within " + seconds(timeoutMs));
+    }
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return fail(result, TAVRIM_NETWORK_CERTIFICATE, "certificate not trusted: " + detail);
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+        return fail(result, TAVRIM_NETWORK_CERTIFICATE, "TLS failed: " + detail);
+    case CURLE_FILESIZE_EXCEEDED:
+        return fail(result, TAVRIM_NETWORK_TOO_LARGE,
+                    "response above " + std::to_string(result->maxBodySize / 1024 / 1024) + " MiB");
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+        return fail(result, TAVRIM_NETWORK_OTHER, "address not allowed: " + detail);
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_BAD_CONTENT_ENCODING:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+        if (!proxy.empty() && tunnel == 0)
+            return fail(result, TAVRIM_NETWORK_PROXY_FAILED, "proxy failed: " + detail);
+        return fail(result, TAVRIM_NETWORK_BROKEN_RESPONSE, "broken response: " + detail);
     default:
-        return status >= 500 ? QNetworkReply::UnknownServerError
-             : status >= 400 ? QNetworkReply::UnknownContentError
-                             : QNetworkReply::NoError;
+        return fail(result, TAVRIM_NETWORK_OTHER, detail);
     }
-}
-
-// How Qt's own HTTP access reports a socket's error.
-QNetworkReply::NetworkError socketError(QAbstractSocket::SocketError error)
-{
-    switch (error) {
-    case QAbstractSocket::ConnectionRefusedError: return QNetworkReply::ConnectionRefusedError;
-    case QAbstractSocket::RemoteHostClosedError: return QNetworkReply::RemoteHostClosedError;
-    case QAbstractSocket::HostNotFoundError: return QNetworkReply::HostNotFoundError;
-    case QAbstractSocket::SocketTimeoutError: return QNetworkReply::TimeoutError;
-    case QAbstractSocket::SslHandshakeFailedError: return QNetworkReply::SslHandshakeFailedError;
-    case QAbstractSocket::SslInternalError: return QNetworkReply::SslHandshakeFailedError;
-    case QAbstractSocket::ProxyConnectionRefusedError: return QNetworkReply::ProxyConnectionRefusedError;
-    case QAbstractSocket::ProxyNotFoundError: return QNetworkReply::ProxyNotFoundError;
-    default: return QNetworkReply::UnknownNetworkError;
-    }
-}
-
-// One request over one connection of this thread, until the response has
-// ended or failed; the caller's event loop runs it.
-class HttpDownload : public QObject
-{
-    Q_OBJECT
-
-public:
-    HttpDownload(const QUrl &url, qint64 maxBody, const QByteArray &authorities, QEventLoop *loop)
-        : response(maxBody)
-        , m_url(url)
-        , m_loop(loop)
-    {
-        const bool secure = url.scheme() == QLatin1String("https");
-        if (secure) {
-            auto *socket = new QSslSocket(this);
-            if (!authorities.isEmpty()) {
-                QSslConfiguration ssl = socket->sslConfiguration();
-                ssl.setCaCertificates(QSslCertificate::fromData(authorities, QSsl::Pem));
-                socket->setSslConfiguration(ssl);
-            }
-            m_socket = socket;
-            connect(socket, SIGNAL(encrypted()), this, SLOT(sendRequest()));
-        } else {
-            m_socket = new QTcpSocket(this);
-            connect(m_socket, SIGNAL(connected()), this, SLOT(sendRequest()));
-        }
-        m_socket->setReadBufferSize(readBufferSize);
-        connect(m_socket, SIGNAL(readyRead()), this, SLOT(read()));
-        connect(m_socket, SIGNAL(disconnected()), this, SLOT(closed()));
-        connect(m_socket, SIGNAL(errorOccurred(QAbstractSocket::SocketError)), this,
-                SLOT(failed(QAbstractSocket::SocketError)));
-
-        const quint16 port = quint16(url.port(secure ? 443 : 80));
-        if (secure)
-            static_cast<QSslSocket *>(m_socket)->connectToHostEncrypted(url.host(), port);
-        else
-            m_socket->connectToHost(url.host(), port);
-    }
-
-    ~HttpDownload() override { m_socket->abort(); }
-
-    ResponseReader response;
-
-private slots:
-    void sendRequest()
-    {
-        QByteArray target = m_url.path(QUrl::FullyEncoded).toLatin1();
-        if (target.isEmpty())
-            target = "/";
-        if (m_url.hasQuery())
-            target += '?' + m_url.query(QUrl::FullyEncoded).toLatin1();
-        QByteArray host = m_url.host(QUrl::FullyEncoded).toLatin1();
-        if (host.contains(':'))
-            host = '[' + host + ']';
-        if (m_url.port() != -1)
-            host += ':' + QByteArray::number(m_url.port());
-        m_socket->write("GET " + target + " HTTP/1.1\r\nHost: " + host
-                        + "\r\nAccept-Encoding: gzip, deflate\r\nConnection: close\r\n\r\n");
-    }
-
-    void read()
-    {
-        char buffer[16 * 1024];
-        while (!response.ended() && m_socket->bytesAvailable() > 0) {
-            const qint64 n = m_socket->read(buffer, sizeof buffer);
-            if (n <= 0)
-                break;
-            response.take(buffer, n);
-        }
-        if (response.ended())
-            m_loop->quit();
-    }
-
-    void closed()
-    {
-        read();
-        response.closed();
-        m_loop->quit();
-    }
-
-    void failed(QAbstractSocket::SocketError error)
-    {
-        if (error == QAbstractSocket::RemoteHostClosedError)
-            return closed();
-        read();
-        if (!response.ended())
-            response.fail(socketError(error));
-        m_loop->quit();
-    }
-
-private:
-    QUrl m_url;
-    QEventLoop *m_loop;
-    QAbstractSocket *m_socket = nullptr;
-};
-
-void setError(TavrimNetworkDownload *result, QNetworkReply::NetworkError error,
-              const QByteArray &detail = QByteArray())
-{
-    result->error = error;
-    if (error == QNetworkReply::NoError)
-        return;
-    // The library logs the name as it logged the enumerator itself.
-    QByteArray name = detail;
-    if (name.isEmpty()) {
-        QString text;
-        QDebug(&text).nospace() << error;
-        name = text.toUtf8();
-    }
-    qstrncpy(result->errorName, name.constData(), sizeof result->errorName);
-}
-
-// A file: URL, read whole up to the limit (the fuzz target downloads so).
-void readLocalFile(const QUrl &url, TavrimNetworkDownload *result)
-{
-    QFile file(url.toLocalFile());
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(result, file.exists() ? QNetworkReply::ContentAccessDenied
-                                       : QNetworkReply::ContentNotFoundError);
-        return;
-    }
-    // In pieces: a small file costs no buffer of the limit's size.
-    QByteArray body;
-    char piece[16 * 1024];
-    while (size_t(body.size()) <= result->maxBodySize) {
-        const qint64 read = file.read(piece, sizeof piece);
-        if (read <= 0)
-            break;
-        body.append(piece, int(read));
-    }
-    if (size_t(body.size()) > result->maxBodySize) {
-        setError(result, QNetworkReply::UnknownContentError,
-                 "response body above " + QByteArray::number(qulonglong(result->maxBodySize)) + " bytes");
-        return;
-    }
-    result->setBody(result->bodyContext, body.constData(), size_t(body.size()));
 }
 
 void download(const char *url, size_t urlSize, long long timeoutMs, TavrimNetworkDownload *result)
 {
-    result->error = QNetworkReply::NoError;
-    result->errorName[0] = '\0';
+    result->failure = TAVRIM_NETWORK_OK;
+    result->reason[0] = '\0';
     result->httpStatus = 0;
+    result->retryAfterSeconds = -1;
 
-    const QUrl target = QUrl::fromEncoded(QByteArray(url, int(urlSize)));
-    const QString scheme = target.scheme();
-    if (scheme == QLatin1String("file"))
-        return readLocalFile(target, result);
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        setError(result, QNetworkReply::ProtocolUnknownError);
-        return;
+    // Once per process, and never undone: the module stays loaded, and
+    // whatever else in the process uses curl or OpenSSL keeps its state.
+    static std::once_flag initialized;
+    static CURLcode initialization = CURLE_OK;
+    std::call_once(initialized, [] { initialization = curl_global_init(CURL_GLOBAL_DEFAULT); });
+    if (initialization != CURLE_OK)
+        return fail(result, TAVRIM_NETWORK_OTHER,
+                    std::string("curl not usable: ") + curl_easy_strerror(initialization));
+
+    const std::string address(url, urlSize);
+    CURLU *parts = curl_url();
+    char *scheme = nullptr;
+    char *host = nullptr;
+    if (!parts || curl_url_set(parts, CURLUPART_URL, address.c_str(), 0) != CURLUE_OK
+        || curl_url_get(parts, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK
+        || curl_url_get(parts, CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+        curl_url_cleanup(parts);
+        return fail(result, TAVRIM_NETWORK_OTHER, "address not allowed: " + address);
+    }
+    const std::string schemeName = scheme;
+    const std::string hostName = host;
+    curl_free(scheme);
+    curl_free(host);
+    curl_url_cleanup(parts);
+    // Plain HTTP only where no one else listens; the bank's feed is https.
+    const bool local = schemeName == "http" && hostName == "127.0.0.1";
+    if (schemeName != "https" && !local)
+        return fail(result, TAVRIM_NETWORK_OTHER, "address not allowed: " + address);
+
+    CURL *curl = curl_easy_init();
+    if (!curl)
+        return fail(result, TAVRIM_NETWORK_OTHER, "curl not usable");
+    Transfer transfer;
+    transfer.result = result;
+    char details[CURL_ERROR_SIZE] = "";
+    curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, local ? "http" : "https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(timeoutMs));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(std::min(timeoutMs, longestConnectMs)));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(result->maxBodySize));
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, ""); // whatever curl can inflate
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "libtavrim");
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, details);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, takeHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, takeBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    if (result->trustedAuthoritiesSize > 0) {
+        // Instead of the system's, not beside them.
+        curl_blob authorities = {const_cast<char *>(result->trustedAuthorities),
+                                 result->trustedAuthoritiesSize, CURL_BLOB_COPY};
+        curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &authorities);
+        curl_easy_setopt(curl, CURLOPT_CAINFO, nullptr);
+        curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
     }
 
-    QEventLoop loop;
-    HttpDownload http(target, qint64(result->maxBodySize),
-                      QByteArray(result->trustedAuthorities, int(result->trustedAuthoritiesSize)),
-                      &loop);
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, SIGNAL(timeout()), &loop, SLOT(quit()));
-    deadline.start(std::chrono::milliseconds(timeoutMs));
-    if (!http.response.ended())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const CURLcode code = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    result->httpStatus = int(status);
+    if ((status == 429 || status == 503) && transfer.retryAfter >= 0)
+        result->retryAfterSeconds = transfer.retryAfter;
 
-    const ResponseReader &response = http.response;
-    if (!response.ended()) {
-        // The deadline expired, or the application told every loop to exit.
-        setError(result, deadline.isActive() ? QNetworkReply::OperationCanceledError
-                                             : QNetworkReply::TimeoutError);
-        return;
+    if (transfer.failure != TAVRIM_NETWORK_OK) {
+        fail(result, transfer.failure, transfer.reason);
+    } else if (code != CURLE_OK) {
+        explain(result, curl, code, details, hostName, proxyFor(schemeName, hostName), timeoutMs);
+    } else if (status != 200) {
+        // A 204, a 206 Partial Content, a redirect: never the whole feed.
+        fail(result, TAVRIM_NETWORK_HTTP_STATUS, "HTTP " + std::to_string(status));
+    } else {
+        result->setBody(result->bodyContext, transfer.body.data(), transfer.body.size());
     }
-    if (response.state == ResponseReader::Failed) {
-        setError(result, response.error, response.detail);
-        return;
-    }
-    result->httpStatus = response.status;
-    setError(result, statusError(response.status));
-    if (result->error == QNetworkReply::NoError)
-        result->setBody(result->bodyContext, response.body.constData(), size_t(response.body.size()));
+    curl_easy_cleanup(curl);
 }
 
 } // namespace
@@ -534,5 +389,3 @@ tavrim_network_functions()
                                                      download};
     return &functions;
 }
-
-#include "network.moc"

@@ -31,7 +31,7 @@ QByteArray defaultNetworkModule()
 
 // The functions of the network module in the file, loaded on first use, or
 // nullptr with the reason in *failure. A module once opened stays loaded,
-// even one that is not used: Qt Network keeps threads and global state that
+// even one that is not used: curl and its TLS library keep global state that
 // do not survive being unloaded.
 const TavrimNetworkFunctions *networkFunctions(const QByteArray &file, QByteArray *failure)
 {
@@ -96,9 +96,9 @@ Download download(const Settings &settings)
 {
     Download result;
     const TavrimNetworkFunctions *functions = networkFunctions(settings.networkModule,
-                                                               &result.errorName);
+                                                               &result.reason);
     if (!functions) {
-        result.error = moduleUnavailable;
+        result.failure = Failure::ModuleUnavailable;
         return result;
     }
     const QByteArray url = settings.url.toEncoded();
@@ -111,9 +111,10 @@ Download download(const Settings &settings)
         *static_cast<QByteArray *>(body) = QByteArray(data, int(size));
     };
     functions->download(url.constData(), size_t(url.size()), settings.timeout.count(), &reply);
-    result.error = reply.error;
-    result.errorName = reply.errorName;
+    result.failure = Failure(reply.failure);
+    result.reason = QByteArray(reply.reason);
     result.httpStatus = reply.httpStatus;
+    result.retryAfterSeconds = reply.retryAfterSeconds;
     return result;
 }
 

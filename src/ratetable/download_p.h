@@ -32,21 +32,32 @@ struct Settings {
 Settings &settings();
 Settings defaultSettings();
 
-/// Download::error without an error, and when the network module could not
-/// be loaded; any other value is a QNetworkReply::NetworkError.
-constexpr int noError = 0;
-constexpr int moduleUnavailable = -1;
+/// Why a download failed: TavrimNetworkFailure (tavrim-network.h), and
+/// when the network module could not be loaded.
+enum class Failure {
+    None = 0,
+    HostNotFound,
+    ConnectionFailed,
+    ProxyFailed,
+    Certificate,
+    Timeout,
+    TooLarge,
+    HttpStatus,
+    BrokenResponse,
+    Other,
+    ModuleUnavailable = -1,
+};
 
 struct Download {
-    int error = noError;
-    QByteArray errorName; // the error as it is logged
-    int httpStatus = 0; // 0 for a scheme without one (file:, data:)
+    Failure failure = Failure::None;
+    QByteArray reason; // for a person, in English: "host not found: ...", "HTTP 500"
+    int httpStatus = 0; // of the final response; 0 for none
+    qint64 retryAfterSeconds = -1; // a 429's or 503's Retry-After; -1 for none
     QByteArray body;
 };
 
-/// Downloads the feed in a local event loop, for at most the timeout and
-/// at most maxBytes of body; on expiry the request is aborted and the
-/// result is a TimeoutError, beyond the size an error of its own.
+/// Downloads the feed in the calling thread, for at most the timeout and at
+/// most maxBytes of body; anything but a whole 200 response is a failure.
 Download download(const Settings &settings);
 
 } // namespace RateFeed

@@ -17,7 +17,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <time.h>
 
@@ -27,11 +30,11 @@ namespace Tavrim
 namespace
 {
 
-// True while this thread runs an update. The download waits in a local
-// event loop, which delivers this thread's timers, queued calls and socket
-// events; a conversion or refresh started from one of them must neither
-// wait for the run this thread is making nor download a second time, so it
-// goes on with the rates as they are.
+// True while this thread runs an update. The download blocks in curl and
+// delivers no events, but a message handler called for what a run logs may
+// convert: a conversion or refresh started from it must neither wait for
+// the run this thread is making nor download a second time, so it goes on
+// with the rates as they are.
 thread_local bool updateRunning = false;
 
 struct UpdateRunning {
@@ -67,6 +70,40 @@ void logParseError()
     qCCritical(logging) << "currency conversion fetch could not parse obtained XML, update aborted";
 }
 
+TableSync failed(TableSync::Status status, const QString &reason)
+{
+    TableSync result;
+    result.status = status;
+    result.reason = reason;
+    return result;
+}
+
+TableSync succeeded(TableSync::Status status)
+{
+    TableSync result;
+    result.status = status;
+    return result;
+}
+
+TableSync::Status statusOf(RateFeed::Failure failure)
+{
+    using F = RateFeed::Failure;
+    switch (failure) {
+    case F::None: return TableSync::Updated;
+    case F::HostNotFound: return TableSync::HostNotFound;
+    case F::ConnectionFailed: return TableSync::ConnectionFailed;
+    case F::ProxyFailed: return TableSync::ProxyFailed;
+    case F::Certificate: return TableSync::CertificateNotTrusted;
+    case F::Timeout: return TableSync::TimedOut;
+    case F::TooLarge: return TableSync::ResponseTooLarge;
+    case F::HttpStatus: return TableSync::HttpError;
+    case F::BrokenResponse: return TableSync::BrokenResponse;
+    case F::Other:
+    case F::ModuleUnavailable: break;
+    }
+    return TableSync::NetworkUnavailable;
+}
+
 } // namespace
 
 RateTable::RateTable(UnitCategoryPrivate &currencies)
@@ -91,16 +128,19 @@ void RateTable::refreshWhenDue(const UnitPrivate *from, const UnitPrivate *to)
     // The common path: a look at the cache file found the table fresh less
     // than a second ago. Inside this thread's own run the rates are taken
     // as they are.
-    const bool fresh = initialized.load(std::memory_order_acquire)
-        && monotonicMs() < m_freshUntil.load(std::memory_order_relaxed);
+    const qint64 now = monotonicMs();
+    const bool fresh = (initialized.load(std::memory_order_acquire)
+                        && now < m_freshUntil.load(std::memory_order_relaxed))
+        || now < m_quietUntil.load(std::memory_order_relaxed);
     if (!fresh && !updateRunning)
         refresh(maxAge, Trigger::Conversion, from, to);
 }
 
-void RateTable::sync(std::chrono::seconds maxAge)
+TableSync RateTable::sync(std::chrono::seconds maxAge)
 {
-    if (!updateRunning)
-        refresh(maxAge, Trigger::Explicit, nullptr, nullptr);
+    if (updateRunning)
+        return failed(TableSync::NetworkUnavailable, QStringLiteral("an update is under way in this thread"));
+    return refresh(maxAge, Trigger::Explicit, nullptr, nullptr);
 }
 
 QDate RateTable::feedDate() const
@@ -111,9 +151,11 @@ QDate RateTable::feedDate() const
 
 std::chrono::seconds RateTable::backOffLeft() const
 {
+    const RateFeed::BackOff onDisk = RateFeed::readBackOff(RateFeed::cacheFile());
     const std::lock_guard<std::mutex> lock(m_mutex);
-    const qint64 left = m_backOffUntilMs - monotonicMs();
-    return std::chrono::seconds(m_failedDownloads > 0 && left > 0 ? (left + 999) / 1000 : 0);
+    const qint64 here = m_failedDownloads > 0 ? m_backOffUntilMs - monotonicMs() : 0;
+    const qint64 left = std::max(here, onDisk.leftMs(QDateTime::currentMSecsSinceEpoch()));
+    return std::chrono::seconds(left > 0 ? (left + 999) / 1000 : 0);
 }
 
 void RateTable::forget()
@@ -121,130 +163,164 @@ void RateTable::forget()
     const std::lock_guard<std::mutex> lock(m_mutex);
     initialized = false;
     m_freshUntil = 0;
+    m_quietUntil = 0;
     m_feedDay = 0;
     m_failedDownloads = 0;
     m_backOffUntilMs = 0;
     m_holdsRates = false;
     m_failedRead = {};
+    m_unreadable = {};
 }
 
-void RateTable::refresh(std::chrono::seconds maxAge, Trigger trigger, const UnitPrivate *from,
-                        const UnitPrivate *to)
+TableSync RateTable::refresh(std::chrono::seconds maxAge, Trigger trigger,
+                             const UnitPrivate *from, const UnitPrivate *to)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     while (m_running) {
         // Another thread's run: a conversion that has its rates goes on
         // with them; any other takes the outcome of that run.
         if (trigger == Trigger::Conversion && hasRate(from) && hasRate(to))
-            return;
+            return {};
         const quint64 runs = m_runs;
         m_runEnded.wait(lock, [&] { return m_runs != runs; });
         if (trigger == Trigger::Conversion)
-            return;
+            return {};
     }
 
-    // A copy: code run from the download's event loop may ask for the path,
-    // and a changed location replaces this thread's cached one.
+    // Derived once for the run: the location may change meanwhile.
     const RateFeed::CacheFile cache = RateFeed::cacheFile();
     const RateFeed::CacheStatus file = RateFeed::cacheStatus(cache);
-    const Action action = decide(maxAge, trigger, file);
+    const Action action = decide(maxAge, trigger, file, cache);
     if (action == Action::None) {
         if (trigger == Trigger::Conversion && initialized.load())
             m_freshUntil = monotonicMs() + freshLookHolds.count();
-        return;
+        return succeeded(TableSync::UpToDate);
     }
 
     m_running = true;
     lock.unlock();
-    run(action, cache);
+    const TableSync result = run(action, cache);
     lock.lock();
     m_running = false;
     ++m_runs;
     m_runEnded.notify_all();
+    return result;
 }
 
 RateTable::Action RateTable::decide(std::chrono::seconds maxAge, Trigger trigger,
-                                    const RateFeed::CacheStatus &file) const
+                                    const RateFeed::CacheStatus &file,
+                                    const RateFeed::CacheFile &cache)
 {
     // Whole seconds from the file's modification time to now, counted as
-    // QDateTime::secsTo counts them. A file exactly maxAge old is fresh.
+    // QDateTime::secsTo counts them. A file exactly maxAge old is fresh. A
+    // file from the future says more about a clock than about the rates: it
+    // does not let them freeze. One that cannot be read counts as missing.
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const bool regular = file.kind == RateFeed::CacheStatus::Regular;
-    bool stale = !regular || (now - file.modifiedMs) / 1000 > maxAge.count();
-    // A file from the future says more about a clock than about the rates:
-    // an explicit refresh does not let it freeze them.
-    if (trigger == Trigger::Explicit && regular && file.modifiedMs > now)
+    bool stale = !regular || (now - file.modifiedMs) / 1000 > maxAge.count() || file.modifiedMs > now;
+    // About to be read: a file this user may not read (root's, after "sudo
+    // tavrim --update") would leave the table without rates for a day.
+    int error = 0;
+    if (!stale && !initialized.load() && !RateFeed::canRead(cache, &error)) {
+        if (!m_unreadable.sameFile(file))
+            qCWarning(logging).noquote()
+                << "currency conversion table cache cannot be read:"
+                << QString::fromLocal8Bit(std::strerror(error)) + QLatin1String(":") << cache.path;
+        m_unreadable = file;
         stale = true;
+    }
 
     if (stale) {
-        const bool backingOff = m_failedDownloads > 0 && monotonicMs() < m_backOffUntilMs;
-        return trigger == Trigger::Conversion && backingOff ? Action::None : Action::Download;
+        if (trigger == Trigger::Explicit)
+            return Action::Download;
+        // The pause of this process, or of any other that failed.
+        const qint64 steadyNow = monotonicMs();
+        const qint64 here = m_failedDownloads > 0 ? m_backOffUntilMs - steadyNow : 0;
+        const qint64 left = std::max(here, RateFeed::readBackOff(cache).leftMs(now));
+        if (left <= 0)
+            return Action::Download;
+        // No look at the files for a second, or for what is left of it.
+        m_quietUntil = steadyNow + std::min<qint64>(left, freshLookHolds.count());
+        // A process that starts in the pause takes the stale rates at once.
+        return initialized.load() || m_holdsRates || !regular
+                || (m_failedRead.kind != RateFeed::CacheStatus::Missing && m_failedRead.sameFile(file))
+            ? Action::None
+            : Action::Read;
     }
     if (initialized.load())
         return Action::None;
-    // A file that failed to read fails again until it changes.
+    // A file that failed to read fails again until it changes; an explicit
+    // refresh replaces it.
     if (m_failedRead.kind != RateFeed::CacheStatus::Missing && m_failedRead.sameFile(file))
-        return Action::None;
+        return trigger == Trigger::Explicit ? Action::Download : Action::None;
     return Action::Read;
 }
 
-void RateTable::run(Action action, const RateFeed::CacheFile &cache)
+TableSync RateTable::run(Action action, const RateFeed::CacheFile &cache)
 {
-    qCDebug(logging) << "currency conversion table sync started";
+    // Marked first: a message handler may convert for what is logged.
     const UpdateRunning running;
+    qCDebug(logging) << "currency conversion table sync started";
 
+    TableSync result = succeeded(TableSync::UpToDate);
     if (action == Action::Download) {
         const RateFeed::Settings &settings = RateFeed::settings();
-        if (qEnvironmentVariableIsSet("QUOR5ZELMAR_NO_DOWNLOAD") || !settings.networkAvailable()) {
-            qCInfo(logging)
-                << "currency conversion table update has no network connection, abort update";
+        // Not a fault: said only to whoever asks, never as a warning.
+        if (qEnvironmentVariableIsSet("QUOR5ZELMAR_NO_DOWNLOAD")) {
+            qCDebug(logging) << "currency conversion table update switched off";
+            result = failed(TableSync::DownloadsSwitchedOff, QStringLiteral("downloads are switched off"));
+        } else if (!settings.networkAvailable()) {
+            qCDebug(logging) << "currency conversion table update has no network connection, abort update";
+            result = failed(TableSync::NoNetwork, QStringLiteral("no network connection"));
         } else {
-            initialized = fetch(cache);
-            return;
+            result = fetch(cache);
+            initialized = result.status == TableSync::Updated;
+            return result;
         }
     }
     initialized = applyCache(cache);
+    if (action == Action::Read && !initialized)
+        return failed(TableSync::NotAFeed, QStringLiteral("the cache is not a whole rate feed"));
+    return result;
 }
 
-bool RateTable::fetch(const RateFeed::CacheFile &cache)
+TableSync RateTable::fetch(const RateFeed::CacheFile &cache)
 {
     const RateFeed::Download download = RateFeed::download(RateFeed::settings());
-    if (download.error != RateFeed::noError) {
-        qCCritical(logging) << "currency conversion table network error"
-                            << download.errorName.constData();
-        downloadFailed();
+    if (download.failure != RateFeed::Failure::None) {
+        qCCritical(logging) << "currency conversion table network error" << download.reason.constData();
+        downloadFailed(cache, download.retryAfterSeconds);
         fallBackOnCache(cache);
-        return false;
+        return failed(statusOf(download.failure), QString::fromUtf8(download.reason));
     }
     // An error page, a portal's login page, a truncated transfer or a feed
     // without a single rate this table can take must not replace the last
-    // good feed. Redirects are not followed, and a redirect's own body is not
-    // the feed, however much it looks like one.
-    const bool redirected = download.httpStatus >= 300;
-    if (redirected || !RateFeed::isRateFeed(download.body, [this](QStringView code) {
-            return rateTarget(code) != nullptr;
-        })) {
+    // good feed. The module takes only a whole 200 response.
+    if (!RateFeed::isRateFeed(download.body,
+                              [this](QStringView code) { return rateTarget(code) != nullptr; })) {
         logParseError();
-        downloadFailed();
+        downloadFailed(cache, -1);
         fallBackOnCache(cache);
-        return false;
+        return failed(TableSync::NotAFeed, QStringLiteral("the response is not a rate feed"));
     }
 
     QString why;
     if (RateFeed::replaceCache(cache, download.body, &why)) {
         qCInfo(logging) << "currency conversion table data obtained via network";
+        RateFeed::clearBackOff(cache);
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_failedDownloads = 0;
+        m_quietUntil = 0;
         m_failedRead = {};
     } else {
         // Good rates that cannot be kept are still good: taken from memory,
         // and the back-off keeps every conversion from downloading again.
         qCWarning(logging) << "currency conversion table not saved, the downloaded rates are used:"
                            << cache.path << why;
-        downloadFailed();
+        downloadFailed(cache, -1);
     }
     applyFeed(download.body);
-    return true;
+    return succeeded(TableSync::Updated);
 }
 
 bool RateTable::applyCache(const RateFeed::CacheFile &cache)
@@ -255,6 +331,11 @@ bool RateTable::applyCache(const RateFeed::CacheFile &cache)
         if (status.kind == RateFeed::CacheStatus::NotRegular)
             qCWarning(logging) << "currency conversion table cache is not a regular file, not read:"
                                << cache.path;
+        if (status.kind == RateFeed::CacheStatus::Unreadable)
+            qCWarning(logging).noquote()
+                << "currency conversion table cache cannot be read:"
+                << QString::fromLocal8Bit(std::strerror(status.error)) + QLatin1String(":")
+                << cache.path;
         return true; // no cache to read is no error
     }
     // Read whole, at most one byte beyond the limit: a file that grows while
@@ -308,27 +389,30 @@ void RateTable::fallBackOnCache(const RateFeed::CacheFile &cache)
 
 bool RateTable::applyRates(QIODevice *feed)
 {
-    // Rates are applied while reading, so those before a parse error stay.
-    bool applied = false;
+    // Read to the end before anything is applied: a feed cut short or
+    // malformed is refused whole, never taken in part.
+    std::vector<std::pair<UnitPrivate *, double>> rates;
     QDate date;
     const bool wellFormed = RateFeed::readRates(
         feed,
         [&](QStringView code, double rate) {
             UnitPrivate *currency = rateTarget(code);
-            if (!currency || !RateFeed::isUsableRate(rate))
-                return;
-            currency->setUnitMultiplier(1 / rate);
-            applied = true;
-            qCDebug(logging) << "currency updated:" << currency->description << rate;
+            if (currency && RateFeed::isUsableRate(rate))
+                rates.emplace_back(currency, rate);
         },
         [&](const QDate &feedDay) { date = feedDay; });
-    if (applied || wellFormed)
-        m_feedDay = date.isValid() ? date.toJulianDay() : 0;
-    if (applied)
-        m_holdsRates = true;
-    if (!wellFormed)
+    if (!wellFormed) {
         logParseError();
-    return wellFormed;
+        return false;
+    }
+    for (const auto &entry : rates) {
+        entry.first->setUnitMultiplier(1 / entry.second);
+        qCDebug(logging) << "currency updated:" << entry.first->description << entry.second;
+    }
+    m_feedDay = date.isValid() ? date.toJulianDay() : 0;
+    if (!rates.empty())
+        m_holdsRates = true;
+    return true;
 }
 
 UnitPrivate *RateTable::rateTarget(QStringView code) const
@@ -338,16 +422,31 @@ UnitPrivate *RateTable::rateTarget(QStringView code) const
     UnitPrivate *currency = m_currencies.unit(QStringView(code));
     if (!currency || currency->id == Eur || currency->symbol != code)
         return nullptr;
+    // A rate fixed by law is never changed by a feed.
+    if (isFixedRate(currency))
+        return nullptr;
     return currency;
 }
 
-void RateTable::downloadFailed()
+void RateTable::downloadFailed(const RateFeed::CacheFile &cache, qint64 retryAfter)
 {
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    const qint64 backOff = std::min<qint64>(qint64(firstBackOff.count()) << std::min(m_failedDownloads, 6),
-                                            longestBackOff.count());
-    m_backOffUntilMs = monotonicMs() + backOff * 1000;
-    ++m_failedDownloads;
+    // Failures in a row, counted by every process: the pause doubles with
+    // each, whichever process made it.
+    const RateFeed::BackOff onDisk = RateFeed::readBackOff(cache);
+    RateFeed::BackOff backOff;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const int failures = std::max(m_failedDownloads, onDisk.failures);
+        const qint64 doubling = std::min<qint64>(qint64(firstBackOff.count()) << std::min(failures, 6),
+                                                 longestBackOff.count());
+        const qint64 pause = retryAfter >= 0 ? std::min<qint64>(retryAfter, longestRetryAfter.count())
+                                             : doubling;
+        m_backOffUntilMs = monotonicMs() + pause * 1000;
+        m_failedDownloads = failures + 1;
+        backOff = {QDateTime::currentMSecsSinceEpoch(), pause, m_failedDownloads};
+    }
+    // Where it cannot be written, this process's own pause still holds.
+    RateFeed::writeBackOff(cache, backOff);
 }
 
 namespace

@@ -3,6 +3,7 @@
 
 #include "ratetable/cachefile_p.h"
 
+#include <Tavrim/unitcategory.h>
 #include <Tavrim/value.h>
 
 #include <QDate>
@@ -28,27 +29,32 @@ class UnitPrivate;
  * cache file's modification time is the time of the last good download.
  *
  * Three steps, at most one run of them at a time in the process:
- *   stale?  the cache file is missing, not a regular file, older than the
- *           maximum age or, for an explicit refresh, dated in the future;
+ *   stale?  the cache file is missing, not a regular file, cannot be read,
+ *           is older than the maximum age or is dated in the future;
  *   fetch   download the feed (download_p.h), take it only if it is a feed
  *           with a usable rate, and commit it to the cache file;
- *   apply   read a feed (the cache file, or a download held in memory) into
- *           the multipliers, each usable rate of a currency code as it comes.
+ *   apply   read a feed (the cache file, or a download held in memory) to
+ *           its end, then set the multipliers of the usable rates of
+ *           floating currencies (never a rate fixed by law); a feed that
+ *           does not read to its end sets none.
  *
  * What a refresh does:
  *
  *   | cache file | initialized | conversion                    | explicit refresh |
  *   |------------|-------------|-------------------------------|------------------|
- *   | stale      | either      | fetch and apply; nothing      | fetch and apply  |
- *   |            |             | while the back-off lasts      |                  |
- *   | fresh      | false       | apply the cache file; nothing | the same         |
- *   |            |             | if it failed to read before   |                  |
- *   |            |             | and keeps its size and time   |                  |
+ *   | stale      | either      | fetch and apply; while the    | fetch and apply  |
+ *   |            |             | back-off lasts (in this or    |                  |
+ *   |            |             | any other process) apply the  |                  |
+ *   |            |             | stale file if no rates are    |                  |
+ *   |            |             | held, else nothing            |                  |
+ *   | fresh      | false       | apply the cache file; nothing | the same; fetch  |
+ *   |            |             | if it failed to read before   | and apply if it  |
+ *   |            |             | and keeps its size and time   | failed before    |
  *   | fresh      | true        | nothing, and the file is not  | nothing          |
  *   |            |             | looked at for a second        |                  |
  *
  * With the download switched off (QUOR5ZELMAR_NO_DOWNLOAD) or no network, a
- * stale cache is applied as it is. While another thread runs, a conversion
+ * stale cache is applied as it is, and nothing is logged above debug level. While another thread runs, a conversion
  * whose two currencies have a rate goes on with the rates as they are; any
  * other waits for that run (one transfer bound and a reading) and takes its
  * outcome without running again; an explicit refresh waits and decides anew.
@@ -59,12 +65,15 @@ class UnitPrivate;
  *   running        a run is under way; runs counts the runs ended
  *   back-off       after a failed download conversions do not download for
  *                  one minute, doubling up to an hour while downloads keep
- *                  failing; a committed download ends it
+ *                  failing, or for as long as the server's Retry-After asks
+ *                  (at most a day); a committed download ends it. Kept in
+ *                  memory and in a file beside the cache (BackOff), so that
+ *                  the next process respects it too
  *   held rates     whether this process holds rates read from a feed
  *   failed reading the cache file that last failed to read, by identity,
  *                  size and time
  *
- * Failures, and what each leaves (nothing is reported to the caller):
+ * Failures, and what each leaves (an explicit refresh returns why):
  *
  *   | failure                          | rates                 | cache file | initialized |
  *   |----------------------------------|-----------------------|------------|-------------|
@@ -77,9 +86,12 @@ class UnitPrivate;
  *   | failed write or rename)          |                       |            | starts      |
  *   | the cache is not a regular file  | kept (warning)        | never      | true        |
  *   |                                  |                       | opened     |             |
- *   | the cache is malformed, nested   | entries before the    | stays      | false; not  |
- *   | too deeply or above 1 MiB        | error applied         |            | read again  |
- *   |                                  |                       |            | unchanged   |
+ *   | the cache cannot be read (another| kept (warning)        | replaced   | as the      |
+ *   | user's file): counts as missing  |                       | by the     | download    |
+ *   |                                  |                       | download   |             |
+ *   | the cache is malformed, cut      | kept: refused whole   | stays      | false; not  |
+ *   | short, nested too deeply or      |                       |            | read again  |
+ *   | above 1 MiB                      |                       |            | unchanged   |
  */
 class RateTable
 {
@@ -89,6 +101,8 @@ public:
     /// The back-off after the first failed download, and its longest.
     static constexpr std::chrono::seconds firstBackOff{60};
     static constexpr std::chrono::seconds longestBackOff{3600};
+    /// The longest pause a server's Retry-After is granted.
+    static constexpr std::chrono::seconds longestRetryAfter{86400};
     /// How long a look at the cache file that found the table fresh holds.
     static constexpr std::chrono::milliseconds freshLookHolds{1000};
 
@@ -107,7 +121,7 @@ public:
         -> decltype(read());
     /// An explicit refresh: the table when older than maxAge, a cache dated
     /// in the future, or not read yet; the back-off does not hold it back.
-    void sync(std::chrono::seconds maxAge);
+    TableSync sync(std::chrono::seconds maxAge);
 
     /// The date of the feed whose rates are in use, or an invalid date.
     QDate feedDate() const;
@@ -126,14 +140,14 @@ private:
 
     /// What a conversion refreshes, before it reads rates.
     void refreshWhenDue(const UnitPrivate *from, const UnitPrivate *to);
-    void refresh(std::chrono::seconds maxAge, Trigger trigger, const UnitPrivate *from,
-                 const UnitPrivate *to);
-    Action decide(std::chrono::seconds maxAge, Trigger trigger,
-                  const RateFeed::CacheStatus &file) const;
+    TableSync refresh(std::chrono::seconds maxAge, Trigger trigger, const UnitPrivate *from,
+                      const UnitPrivate *to);
+    Action decide(std::chrono::seconds maxAge, Trigger trigger, const RateFeed::CacheStatus &file,
+                  const RateFeed::CacheFile &cache);
     /// One run: the action's steps. The run lock is not held.
-    void run(Action action, const RateFeed::CacheFile &cache);
-    /// fetch: false when the run must end with an error.
-    bool fetch(const RateFeed::CacheFile &cache);
+    TableSync run(Action action, const RateFeed::CacheFile &cache);
+    /// fetch: Updated, or why not.
+    TableSync fetch(const RateFeed::CacheFile &cache);
     /// apply, from the cache file; false when it failed to read.
     bool applyCache(const RateFeed::CacheFile &cache);
     /// apply, from a feed known to be good, held in memory.
@@ -146,13 +160,18 @@ private:
     /// The currency whose ISO code this is, other than the euro, or null.
     UnitPrivate *rateTarget(QStringView code) const;
 
-    void downloadFailed();
+    /// Starts or lengthens the back-off, here and on disk; retryAfter is
+    /// the server's, in seconds, or -1.
+    void downloadFailed(const RateFeed::CacheFile &cache, qint64 retryAfter);
     static bool hasRate(const UnitPrivate *unit);
 
     UnitCategoryPrivate &m_currencies;
     std::atomic<unsigned> m_generation{0};
-    // Until when (steady clock, ms) the last look found the table fresh.
+    // Until when (steady clock, ms) the last look found the table fresh, or
+    // found a back-off in force, each held for a second: until then a
+    // conversion does not look at the files.
     std::atomic<qint64> m_freshUntil{0};
+    std::atomic<qint64> m_quietUntil{0}; // the same, for a back-off in force
     // The feed's date as a Julian day; 0 for none.
     std::atomic<qint64> m_feedDay{0};
 
@@ -163,9 +182,10 @@ private:
     bool m_running = false;
     quint64 m_runs = 0;
     int m_failedDownloads = 0;
-    qint64 m_backOffUntilMs = 0; // monotonic
+    qint64 m_backOffUntilMs = 0; // monotonic; the file beside the cache holds it for other processes
     bool m_holdsRates = false;
     RateFeed::CacheStatus m_failedRead; // kind Missing: none
+    RateFeed::CacheStatus m_unreadable; // the cache file last found unreadable, warned of once
 };
 
 template <typename Read>

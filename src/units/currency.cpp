@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -18,7 +19,9 @@ namespace
 struct CurrencyRow {
     UnitId id;
     const char *code; // the symbol; never translated
-    double multiplier; // euros per unit; NaN while no rate is known
+    // Units per euro: the euro's 1, a rate fixed by law, or NaN for a
+    // floating currency, whose rate the feed gives.
+    double perEuro;
     Registration registration;
     const char *sign; // "" for none
     QLocale::Country country; // AnyCountry for none (the euro)
@@ -72,53 +75,64 @@ UnitCategory buildCurrencyCategory()
     const CurrencyRow rows[] = {
         {Eur, "EUR", 1, Default, "€", C::AnyCountry, "Euro", "euro;euros",
          "%1 euros", "%1 euro", "%1 euros"},
-        // The euro-area legacy currencies, at their conversion rates.
-        {Ats, "ATS", 0.0726728, Plain, "", C::Austria, "Austrian Schilling",
+        // The euro-area legacy currencies at their conversion rates, units per
+        // euro to six significant figures as the Council fixed them, each
+        // from the date in brackets: Council Regulation (EC) No 2866/98 for
+        // the first eleven [1999-01-01], amended for GRD by (EC) No 1478/2000
+        // [2001-01-01], SIT by (EC) No 1086/2006 [2007-01-01], CYP and MTL by
+        // (EC) No 1135/2007 and No 1134/2007 [2008-01-01], SKK by (EC) No
+        // 694/2008 [2009-01-01], EEK by (EU) No 671/2010 [2011-01-01], LVL by
+        // (EU) No 870/2013 [2014-01-01], LTL by (EU) No 851/2014 [2015-01-01],
+        // HRK by (EU) 2022/1208 [2023-01-01] and BGN by (EU) 2025/1407
+        // [2026-01-01]. They convert by dividing by the rate, as Regulation
+        // (EC) No 1103/97 Art. 4 requires: never by an inverse rate.
+        {Ats, "ATS", 13.7603, Plain, "", C::Austria, "Austrian Schilling",
          "schilling;schillings", "%1 schillings", "%1 schilling", "%1 schillings"},
-        {Bef, "BEF", 0.0247894, Plain, "", C::Belgium, "Belgian Franc", "franc;francs",
+        {Bef, "BEF", 40.3399, Plain, "", C::Belgium, "Belgian Franc", "franc;francs",
          "%1 Belgian francs", "%1 Belgian franc", "%1 Belgian francs"},
-        {Nlg, "NLG", 0.45378, Plain, "", C::Netherlands, "Netherlands Guilder",
+        {Nlg, "NLG", 2.20371, Plain, "", C::Netherlands, "Netherlands Guilder",
          "guilder;guilders", "%1 guilders", "%1 guilder", "%1 guilders"},
-        {Fim, "FIM", 0.168188, Plain, "", C::Finland, "Finnish Markka", "markka;markkas;markkaa",
+        {Fim, "FIM", 5.94573, Plain, "", C::Finland, "Finnish Markka", "markka;markkas;markkaa",
          "%1 markkas", "%1 markka", "%1 markkas"},
-        {Frf, "FRF", 0.152449, Plain, "", C::France, "French Franc", "franc;francs",
+        {Frf, "FRF", 6.55957, Plain, "", C::France, "French Franc", "franc;francs",
          "%1 French francs", "%1 French franc", "%1 French francs"},
-        {Dem, "DEM", 0.511292, Plain, "", C::Germany, "German Mark", "mark;marks",
+        {Dem, "DEM", 1.95583, Plain, "", C::Germany, "German Mark", "mark;marks",
          "%1 marks", "%1 mark", "%1 marks"},
-        {Iep, "IEP", 1.26974, Plain, "", C::Ireland, "Irish Pound", "Irish pound;Irish pounds",
+        {Iep, "IEP", 0.787564, Plain, "", C::Ireland, "Irish Pound", "Irish pound;Irish pounds",
          "%1 Irish pounds", "%1 Irish pound", "%1 Irish pounds"},
-        {Itl, "ITL", 0.000516457, Plain, "", C::Italy, "Italian Lira", "lira;liras",
+        {Itl, "ITL", 1936.27, Plain, "", C::Italy, "Italian Lira", "lira;liras",
          "%1 Italian lira", "%1 Italian lira", "%1 Italian lira"},
-        {Luf, "LUF", 0.0247894, Plain, "", C::Luxembourg, "Luxembourgish Franc", "franc;francs",
+        {Luf, "LUF", 40.3399, Plain, "", C::Luxembourg, "Luxembourgish Franc", "franc;francs",
          "%1 Luxembourgish francs", "%1 Luxembourgish franc", "%1 Luxembourgish francs"},
-        {Pte, "PTE", 0.00498798, Plain, "", C::Portugal, "Portuguese Escudo", "escudo;escudos",
+        {Pte, "PTE", 200.482, Plain, "", C::Portugal, "Portuguese Escudo", "escudo;escudos",
          "%1 escudos", "%1 escudo", "%1 escudos"},
-        {Esp, "ESP", 0.00601012, Plain, "", C::Spain, "Spanish Peseta", "peseta;pesetas",
+        {Esp, "ESP", 166.386, Plain, "", C::Spain, "Spanish Peseta", "peseta;pesetas",
          "%1 pesetas", "%1 peseta", "%1 pesetas"},
-        {Grd, "GRD", 0.0029347, Plain, "", C::Greece, "Greek Drachma", "drachma;drachmas",
+        {Grd, "GRD", 340.750, Plain, "", C::Greece, "Greek Drachma", "drachma;drachmas",
          "%1 drachmas", "%1 drachma", "%1 drachmas"},
-        {Sit, "SIT", 0.00417293, Plain, "", C::Slovenia, "Slovenian Tolar", "tolar;tolars;tolarjev",
+        {Sit, "SIT", 239.640, Plain, "", C::Slovenia, "Slovenian Tolar", "tolar;tolars;tolarjev",
          "%1 tolars", "%1 tolar", "%1 tolars"},
-        {Cyp, "CYP", 1.7086, Plain, "", C::Cyprus, "Cypriot Pound", "Cypriot pound;Cypriot pounds",
+        {Cyp, "CYP", 0.585274, Plain, "", C::Cyprus, "Cypriot Pound", "Cypriot pound;Cypriot pounds",
          "%1 Cypriot pounds", "%1 Cypriot pound", "%1 Cypriot pounds"},
-        {Mtl, "MTL", 2.32937, Plain, "", C::Malta, "Maltese Lira", "Maltese lira",
+        {Mtl, "MTL", 0.429300, Plain, "", C::Malta, "Maltese Lira", "Maltese lira",
          "%1 Maltese lira", "%1 Maltese lira", "%1 Maltese lira"},
-        {Skk, "SKK", 0.0331939, Plain, "", C::Slovakia, "Slovak Koruna",
+        {Skk, "SKK", 30.1260, Plain, "", C::Slovakia, "Slovak Koruna",
          "koruna;korunas;koruny;korun", "%1 Slovak korunas", "%1 Slovak koruna",
          "%1 Slovak korunas"},
-        // Floating currencies, except the kuna.
+        // Floating currencies, and the later euro-area currencies where they
+        // fall in registration order.
         {Usd, "USD", noRate, Common, "$", C::UnitedStates, "United States Dollar",
          "dollar;dollars", "%1 United States dollars", "%1 United States dollar",
          "%1 United States dollars"},
         {Jpy, "JPY", noRate, Common, "¥", C::Japan, "Japanese Yen", "yen",
          "%1 yen", "%1 yen", "%1 yen"},
-        {Bgn, "BGN", noRate, Plain, "", C::Bulgaria, "Bulgarian Lev", "lev;leva",
+        {Bgn, "BGN", 1.95583, Plain, "", C::Bulgaria, "Bulgarian Lev", "lev;leva",
          "%1 leva", "%1 lev", "%1 leva"},
         {Czk, "CZK", noRate, Plain, "", C::CzechRepublic, "Czech Koruna", "koruna;korunas",
          "%1 Czech korunas", "%1 Czech koruna", "%1 Czech korunas"},
         {Dkk, "DKK", noRate, Plain, "", C::Denmark, "Danish Krone", "Danish krone;Danish kroner",
          "%1 Danish kroner", "%1 Danish krone", "%1 Danish kroner"},
-        {Eek, "EEK", noRate, Plain, "", C::Estonia, "Estonian Kroon", "kroon;kroons;krooni",
+        {Eek, "EEK", 15.6466, Plain, "", C::Estonia, "Estonian Kroon", "kroon;kroons;krooni",
          "%1 kroons", "%1 kroon", "%1 kroons"},
         {Gbp, "GBP", noRate, Common, "£", C::UnitedKingdom, "British Pound",
          "pound;pounds;pound sterling;pounds sterling", "%1 pounds sterling",
@@ -127,9 +141,9 @@ UnitCategory buildCurrencyCategory()
          "%1 forint", "%1 forint", "%1 forint"},
         {Ils, "ILS", noRate, Plain, "", C::Israel, "Israeli New Shekel",
          "shekel;shekels;sheqel;sheqels;sheqalim", "%1 shekels", "%1 shekel", "%1 shekels"},
-        {Ltl, "LTL", noRate, Plain, "", C::Lithuania, "Lithuanian Litas", "litas;litai;litu",
+        {Ltl, "LTL", 3.45280, Plain, "", C::Lithuania, "Lithuanian Litas", "litas;litai;litu",
          "%1 litas", "%1 litas", "%1 litai"},
-        {Lvl, "LVL", noRate, Plain, "", C::Latvia, "Latvian Lats", "lats;lati",
+        {Lvl, "LVL", 0.702804, Plain, "", C::Latvia, "Latvian Lats", "lats;lati",
          "%1 lati", "%1 lats", "%1 lati"},
         {Pln, "PLN", noRate, Plain, "", C::Poland, "Polish Zloty", "zloty;zlotys;zloties",
          "%1 zlotys", "%1 zloty", "%1 zlotys"},
@@ -142,8 +156,7 @@ UnitCategory buildCurrencyCategory()
         {Nok, "NOK", noRate, Plain, "", C::Norway, "Norwegian Krone",
          "Norwegian krone;Norwegian kroner", "%1 Norwegian kroner", "%1 Norwegian krone",
          "%1 Norwegian kroner"},
-        // The kuna at its euro conversion rate: the double nearest to 1/7.5345.
-        {Hrk, "HRK", 0.13272280841462605, Plain, "", C::Croatia, "Croatian Kuna", "kuna;kune",
+        {Hrk, "HRK", 7.53450, Plain, "", C::Croatia, "Croatian Kuna", "kuna;kune",
          "%1 kune", "%1 kuna", "%1 kune"},
         {Rub, "RUB", noRate, Plain, "", C::RussianFederation, "Russian Ruble",
          "ruble;rubles;rouble;roubles", "%1 rubles", "%1 ruble", "%1 rubles"},
@@ -210,9 +223,13 @@ UnitCategory buildCurrencyCategory()
             arenaLiteral(row.singular),
             std::strcmp(row.plural, row.real) == 0 ? realText : arenaLiteral(row.plural));
 
-        currencies.add(new UnitPrivate(CurrencyCategory, row.id, row.multiplier, code, currency,
-                                       arenaString(keys), currencies.symbolString(), real,
-                                       integer),
+        const bool fixed = row.id != Eur && !std::isnan(row.perEuro);
+        currencies.add(fixed ? new FixedRateCurrencyPrivate(row.id, row.perEuro, code, currency,
+                                                            arenaString(keys),
+                                                            currencies.symbolString(), real, integer)
+                             : new UnitPrivate(CurrencyCategory, row.id, 1 / row.perEuro, code,
+                                               currency, arenaString(keys),
+                                               currencies.symbolString(), real, integer),
                        row.registration);
     }
     return currencies.category();

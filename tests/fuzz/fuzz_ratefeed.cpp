@@ -1,17 +1,17 @@
 // Arbitrary bytes as the rate cache file and as a downloaded feed. The first
 // byte chooses: its lowest bit clear, the rest is a cache file that a table
-// not read yet reads; set, the rest is the body of a download (from a file:
-// URL, through the real download, check and commit) that would replace a
-// good but stale cache. Its six high bits wrap the rest in as many "Cube"
+// not read yet reads; set, the rest is the body of a download (from an HTTP
+// server of this process on 127.0.0.1, through the real download, check and
+// commit) that would replace a good but stale cache. Its six high bits wrap the rest in as many "Cube"
 // elements; when they are all clear, its next bit pads the rest with blanks
 // to above the 1 MiB limit (rarely, as padding costs a megabyte).
 //
 // Invariants: a multiplier is set only to a finite value in [1e-12, 1e12),
-// the inverse of a rate in (1e-12, 1e12]; the euro never changes; a currency
-// changes only when the input lists its code, and then to the inverse of its
-// last usable entry; reading leaves the cache file as it is, and a file above
-// 1 MiB or nested deeper than 16 is refused whole or at the point of
-// nesting; a download is committed exactly when it is at most 1 MiB,
+// the inverse of a rate in (1e-12, 1e12]; the euro and the rates fixed by law
+// never change; a currency changes only when a well-formed input lists its
+// code, and then to the inverse of its last usable entry; reading leaves the
+// cache file as it is, and a file above 1 MiB, nested deeper than 16 or
+// otherwise not well-formed is refused whole; a download is committed exactly when it is at most 1 MiB,
 // well-formed and has a rate that some currency takes, and one that is
 // refused leaves the rates and the cache file (content and modification
 // time) as they were.
@@ -36,8 +36,13 @@
 #include <QVector>
 
 #include <cmath>
+#include <mutex>
+#include <thread>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,10 +51,77 @@ using namespace Tavrim;
 namespace
 {
 
+// Answers every request on 127.0.0.1 with a 200 and the body set last, one
+// connection at a time, in a thread of its own: the download goes through
+// the network module as the bank's would.
+class BodyServer
+{
+public:
+    BodyServer()
+    {
+        m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        FUZZ_CHECK(m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), size) == 0
+                       && ::listen(m_socket, 16) == 0
+                       && ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &size) == 0,
+                   "no server on 127.0.0.1");
+        m_port = ntohs(address.sin_port);
+        std::thread([this] { serve(); }).detach(); // lives as long as the process
+    }
+
+    quint16 port() const { return m_port; }
+
+    void setBody(const QByteArray &body)
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_body = body;
+    }
+
+private:
+    void serve()
+    {
+        for (;;) {
+            const int connection = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC);
+            if (connection < 0)
+                continue;
+            QByteArray request;
+            char piece[4096];
+            while (!request.contains("\r\n\r\n")) {
+                const ssize_t got = ::recv(connection, piece, sizeof piece, 0);
+                if (got <= 0)
+                    break;
+                request.append(piece, int(got));
+            }
+            QByteArray response;
+            {
+                const std::lock_guard<std::mutex> lock(m_mutex);
+                response = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: "
+                    + QByteArray::number(m_body.size()) + "\r\nConnection: close\r\n\r\n" + m_body;
+            }
+            for (qint64 at = 0; at < response.size();) {
+                const ssize_t sent = ::send(connection, response.constData() + at,
+                                            size_t(response.size() - at), MSG_NOSIGNAL);
+                if (sent <= 0)
+                    break;
+                at += sent;
+            }
+            ::close(connection);
+        }
+    }
+
+    int m_socket = -1;
+    quint16 m_port = 0;
+    std::mutex m_mutex;
+    QByteArray m_body;
+};
+
 struct Fixture {
     QString home;
     QString cachePath;
-    QString bodyPath;
+    BodyServer server;
     UnitCategory category;
     CurrencyCategoryPrivate *currencies = nullptr;
     QList<Unit> units;
@@ -130,14 +202,18 @@ Expectation expect(const QByteArray &bytes)
     buffer.open(QIODevice::ReadOnly);
     if (bytes.size() > RateFeed::maxBytes)
         return expectation;
+    QVector<double> read = expectation.rates;
     expectation.wellFormed = RateFeed::readRates(&buffer, [&](QStringView code, double rate) {
         const Unit unit = fixture->category.unit(code.toString());
         if (!unit.isValid() || unit.symbol() != code || unit.id() == Eur
-            || !RateFeed::isUsableRate(rate))
+            || isFixedRate(UnitPrivate::get(unit)) || !RateFeed::isUsableRate(rate))
             return;
-        expectation.rates[fixture->index.value(unit.id())] = 1 / rate;
+        read[fixture->index.value(unit.id())] = 1 / rate;
         expectation.usable = true;
     });
+    // Refused whole unless well-formed to the end.
+    if (expectation.wellFormed)
+        expectation.rates = read;
     return expectation;
 }
 
@@ -216,7 +292,7 @@ void download(const QByteArray &body)
     FUZZ_CHECK(fixture->currencies->rates.initialized, "the good feed was not read");
     resetRates();
     FUZZ_CHECK(writeFile(fixture->cachePath, fixture->goodFeed, 2 * 86400), "cannot write the cache");
-    FUZZ_CHECK(writeFile(fixture->bodyPath, body, 0), "cannot write the body");
+    fixture->server.setBody(body);
     const FileState before = fileState(fixture->cachePath);
     const Expectation expectation = expect(body);
     const bool acceptable = expectation.wellFormed && expectation.usable
@@ -265,10 +341,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     fixture->cachePath = RateFeed::cacheFilePath();
     FUZZ_CHECK(fixture->cachePath.startsWith(fixture->home), "the cache is not in the test folder");
     QDir().mkpath(QFileInfo(fixture->cachePath).absolutePath());
-    fixture->bodyPath = fixture->home + QLatin1String("/body.xml");
-
     RateFeed::Settings &settings = RateFeed::settings();
-    settings.url = QUrl::fromLocalFile(fixture->bodyPath);
+    settings.url = QUrl(QStringLiteral("http://127.0.0.1:%1/eurofxref-daily.xml").arg(fixture->server.port()));
     settings.timeout = std::chrono::seconds(20);
     settings.networkAvailable = [] { return true; };
     settings.networkModule = TAVRIM_BUILD_NETWORK_MODULE;
