@@ -1,0 +1,142 @@
+#include "translation/languagedata_p.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
+
+#include <unicode/locid.h>
+#include <unicode/numberformatter.h>
+#include <unicode/plurrule.h>
+#include <unicode/unistr.h>
+
+#include <map>
+#include <string>
+
+namespace Tavrim
+{
+
+struct LanguageData::Icu {
+    icu::Locale locale;
+    std::unique_ptr<icu::PluralRules> rules;
+    // Reads a printed number into the operands the rules count (integer
+    // digits, visible fraction digits); no grouping, every digit kept.
+    std::unique_ptr<icu::number::LocalizedNumberFormatter> operands;
+};
+
+namespace
+{
+
+QString qString(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+// Whether some number with a fraction can be in the category "one". ICU
+// writes each rule in CLDR's syntax, normalised ("one: i  in 1..1 and v  in
+// 0..0; other: "): a number with visible fraction digits is never "one"
+// when every alternative (" or ") of the rule asks for "v in 0..0". Text
+// that does not read so counts as "may be", which only costs the asking.
+bool fractionsMayBeOne(const icu::PluralRules &rules)
+{
+    std::string all;
+    rules.getRules().toUTF8String(all);
+    const QString text = QString::fromStdString(all);
+    static const QRegularExpression oneRule(QStringLiteral("(?:^|;)\\s*one:([^;]*)"));
+    const QRegularExpressionMatch match = oneRule.match(text);
+    if (!match.hasMatch())
+        return false; // no category "one" at all (Japanese)
+    static const QRegularExpression wholeOnly(QStringLiteral("\\bv\\s+(?:in\\s+0\\.\\.0|=\\s*0)(?![.\\d,])"));
+    for (const QString &alternative : match.captured(1).split(QLatin1String(" or "))) {
+        if (!alternative.contains(wholeOnly))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+LanguageData::LanguageData(const QByteArray &name)
+    : m_name(name)
+    , m_icu(new Icu)
+{
+    m_icu->locale = icu::Locale(name.constData());
+    UErrorCode status = U_ZERO_ERROR;
+    m_icu->rules.reset(icu::PluralRules::forLocale(m_icu->locale, status));
+    if (U_FAILURE(status))
+        m_icu->rules.reset();
+    m_fractionsMayBeOne = m_icu->rules && fractionsMayBeOne(*m_icu->rules);
+    if (m_fractionsMayBeOne) {
+        m_icu->operands.reset(new icu::number::LocalizedNumberFormatter(
+            icu::number::NumberFormatter::withLocale(icu::Locale::getRoot())
+                .grouping(UNUM_GROUPING_OFF)
+                .precision(icu::number::Precision::unlimited())));
+    }
+}
+
+LanguageData::~LanguageData() = default;
+
+const LanguageData *LanguageData::of(const QByteArray &name)
+{
+    // A handful of languages at most in a process; never freed, since
+    // threads keep pointers to them.
+    static QBasicMutex mutex;
+    static std::map<QByteArray, std::unique_ptr<LanguageData>> *languages =
+        new std::map<QByteArray, std::unique_ptr<LanguageData>>;
+    QMutexLocker lock(&mutex);
+    std::unique_ptr<LanguageData> &data = (*languages)[name];
+    if (!data)
+        data.reset(new LanguageData(name));
+    return data.get();
+}
+
+bool LanguageData::isOne(QStringView number) const
+{
+    if (!m_fractionsMayBeOne)
+        return false;
+    // The digits as printed: the operands count the visible fraction
+    // digits, so "1.50" has two. Padding is no part of the number.
+    std::string digits;
+    digits.reserve(size_t(number.size()));
+    int fractionDigits = -1; // -1: before the point
+    bool trailingZero = false;
+    bool exponent = false;
+    for (const QChar c : number) {
+        const char ascii = c.toLatin1();
+        if (ascii >= '0' && ascii <= '9') {
+            if (fractionDigits >= 0 && !exponent) {
+                ++fractionDigits;
+                trailingZero = ascii == '0';
+            }
+        } else if (ascii == '.') {
+            fractionDigits = 0;
+        } else if (ascii == 'e' || ascii == 'E') {
+            exponent = true;
+        } else if (ascii != '-' && ascii != '+') {
+            continue;
+        }
+        digits += ascii;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    // ICU drops trailing zeros unless asked to keep so many digits.
+    const icu::number::FormattedNumber formatted = trailingZero
+        ? m_icu->operands->precision(icu::number::Precision::minFraction(fractionDigits))
+              .formatDecimal(digits.c_str(), status)
+        : m_icu->operands->formatDecimal(digits.c_str(), status);
+    if (U_FAILURE(status))
+        return false;
+    const icu::UnicodeString category = m_icu->rules->select(formatted, status);
+    return U_SUCCESS(status) && category == UNICODE_STRING_SIMPLE("one");
+}
+
+QString LanguageData::countryName(const char *code) const
+{
+    const icu::Locale region("", code);
+    icu::UnicodeString name;
+    region.getDisplayCountry(m_icu->locale, name);
+    // ICU answers a region it has no name for with its code.
+    if (name.isBogus() || name == icu::UnicodeString(code, -1, US_INV))
+        return QString();
+    return qString(name);
+}
+
+} // namespace Tavrim

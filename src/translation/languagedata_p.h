@@ -1,0 +1,55 @@
+#ifndef TAVRIM_LANGUAGEDATA_P_H
+#define TAVRIM_LANGUAGEDATA_P_H
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+
+namespace Tavrim
+{
+
+/**
+ * What the Unicode CLDR data, through ICU, says of the language a catalogue
+ * is written in: its plural rule for fractions and its names of countries.
+ * Made once per language on first use and kept for the process, so that a
+ * message's language costs a pointer once it is known.
+ */
+class LanguageData
+{
+public:
+    /// The data of a language as a catalogue's "Language:" names it ("fr",
+    /// "pt_BR"); never null. Safe to call from any thread.
+    static const LanguageData *of(const QByteArray &name);
+
+    ~LanguageData();
+    LanguageData(const LanguageData &) = delete;
+    LanguageData &operator=(const LanguageData &) = delete;
+
+    QByteArray name() const { return m_name; }
+
+    /// Whether the language's plural rule puts the number, as printed in C
+    /// digits ("1.5", "-0.50", "2.5e+03"), in the category "one": French
+    /// and Brazilian Portuguese 0,5 and 1,5, where English, German,
+    /// Russian and Polish put every fraction in another.
+    bool isOne(QStringView number) const;
+
+    /// The country or region of an ISO 3166 code ("AT") in the language,
+    /// as CLDR names it ("Österreich"); empty where CLDR has no name.
+    QString countryName(const char *code) const;
+
+private:
+    explicit LanguageData(const QByteArray &name);
+
+    struct Icu;
+    QByteArray m_name;
+    std::unique_ptr<Icu> m_icu;
+    /// False where no printed fraction can be "one" by the rule: the
+    /// common case, decided once, which spares asking ICU for each number.
+    bool m_fractionsMayBeOne = false;
+};
+
+} // namespace Tavrim
+
+#endif
