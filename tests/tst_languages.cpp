@@ -95,6 +95,78 @@ private slots:
             QCOMPARE(out, unescape(expected));
         }
     }
+
+    // The language that LC_ALL, LC_MESSAGES or LANG names is spoken even
+    // where its locale is not installed, as on a fresh Debian, which
+    // generates none but C.UTF-8; a LANGUAGE of the user's comes first.
+    // Either way the result is the same where the locale is installed.
+    void languageOfTheLocaleVariables_data()
+    {
+        QTest::addColumn<QStringList>("variables");
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("expected");
+        const QString comma = QStringLiteral("1,5 km m");
+
+        QTest::newRow("LANG") << QStringList{QStringLiteral("LANG=de_DE.UTF-8")} << comma
+                              << QStringLiteral("1500 Meter\n");
+        QTest::newRow("LC_MESSAGES over LANG")
+            << QStringList{QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LC_MESSAGES=fr_FR.UTF-8")}
+            << comma << QStringLiteral("1500 mètres\n");
+        QTest::newRow("LC_ALL over both")
+            << QStringList{QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LC_MESSAGES=fr_FR.UTF-8"),
+                           QStringLiteral("LC_ALL=pl_PL.UTF-8")}
+            << comma << QStringLiteral("1500 metrów\n");
+        QTest::newRow("LANGUAGE first")
+            << QStringList{QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LANGUAGE=ru")}
+            << comma << QStringLiteral("1500 метров\n");
+        QTest::newRow("a modifier") << QStringList{QStringLiteral("LANG=de_DE.UTF-8@euro")}
+                                    << comma << QStringLiteral("1500 Meter\n");
+        QTest::newRow("C.UTF-8 messages")
+            << QStringList{QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LC_MESSAGES=C.UTF-8")}
+            << QStringLiteral("1.5 km m") << QStringLiteral("1500 meters\n");
+    }
+
+    void languageOfTheLocaleVariables()
+    {
+        QFETCH(QStringList, variables);
+        QFETCH(QString, arguments);
+        QFETCH(QString, expected);
+        if (!catalogueBuilt(QStringLiteral("de")))
+            QSKIP("the catalogues are not built");
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_CTYPE", "LC_NUMERIC", "LANG"})
+            environment.remove(QString::fromLatin1(name));
+        for (const QString &variable : variables)
+            environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                               variable.section(QLatin1Char('='), 1));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(TAVRIM_CLI), arguments.split(QLatin1Char(' ')));
+        QVERIFY(process.waitForFinished(30000));
+        // No word of the fallback outside the debug log.
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), expected);
+        QCOMPARE(process.exitCode(), 0);
+    }
+
+    void fallbackIsInTheDebugLog()
+    {
+        if (QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("locale -a | grep -qix 'de_DE.utf-\\?8'")}) == 0)
+            QSKIP("de_DE.UTF-8 is installed here: there is no fallback");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quor.tavrim.debug=true"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(TAVRIM_CLI), {QStringLiteral("1"), QStringLiteral("km"), QStringLiteral("m")});
+        QVERIFY(process.waitForFinished(30000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(err.contains(QLatin1String("de_DE.UTF-8 is not installed")), qPrintable(err));
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), QStringLiteral("1000 Meter\n"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLanguages)
