@@ -143,24 +143,27 @@ private slots:
     {
         QTest::addColumn<QByteArray>("language");
         QTest::addColumn<QByteArray>("code");
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("names");
 
-        QTest::newRow("de AT") << QByteArray("de") << QByteArray("AT") << "Österreich";
-        QTest::newRow("de CH") << QByteArray("de") << QByteArray("CH") << "Schweiz";
-        QTest::newRow("fr CH") << QByteArray("fr") << QByteArray("CH") << "Suisse";
-        QTest::newRow("es DE") << QByteArray("es") << QByteArray("DE") << "Alemania";
-        QTest::newRow("ru DE") << QByteArray("ru") << QByteArray("DE") << "Германия";
-        QTest::newRow("pl DE") << QByteArray("pl") << QByteArray("DE") << "Niemcy";
-        QTest::newRow("ja JP") << QByteArray("ja") << QByteArray("JP") << "日本";
-        QTest::newRow("no such region") << QByteArray("de") << QByteArray("QQ") << QString();
+        QTest::newRow("de AT") << QByteArray("de") << QByteArray("AT") << QStringList{"Österreich"};
+        QTest::newRow("de CH") << QByteArray("de") << QByteArray("CH") << QStringList{"Schweiz"};
+        QTest::newRow("fr CH") << QByteArray("fr") << QByteArray("CH") << QStringList{"Suisse"};
+        QTest::newRow("es DE") << QByteArray("es") << QByteArray("DE") << QStringList{"Alemania"};
+        QTest::newRow("ru DE") << QByteArray("ru") << QByteArray("DE") << QStringList{"Германия"};
+        QTest::newRow("pl DE") << QByteArray("pl") << QByteArray("DE") << QStringList{"Niemcy"};
+        QTest::newRow("ja JP") << QByteArray("ja") << QByteArray("JP") << QStringList{"日本"};
+        // The long name, then the short one.
+        QTest::newRow("de HK") << QByteArray("de") << QByteArray("HK")
+                               << QStringList{"Sonderverwaltungsregion Hongkong", "Hongkong"};
+        QTest::newRow("no such region") << QByteArray("de") << QByteArray("QQ") << QStringList();
     }
 
     void countryNames()
     {
         QFETCH(QByteArray, language);
         QFETCH(QByteArray, code);
-        QFETCH(QString, name);
-        QCOMPARE(LanguageData::of(language)->countryName(code.constData()), name);
+        QFETCH(QStringList, names);
+        QCOMPARE(LanguageData::of(language)->countryNames(code.constData()), names);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 
+#include <unicode/locdspnm.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 #include <unicode/plurrule.h>
@@ -21,6 +22,7 @@ struct LanguageData::Icu {
     // Reads a printed number into the operands the rules count (integer
     // digits, visible fraction digits); no grouping, every digit kept.
     std::unique_ptr<icu::number::LocalizedNumberFormatter> operands;
+    std::unique_ptr<icu::LocaleDisplayNames> shortNames;
 };
 
 namespace
@@ -65,6 +67,8 @@ LanguageData::LanguageData(const QByteArray &name)
     if (U_FAILURE(status))
         m_icu->rules.reset();
     m_fractionsMayBeOne = m_icu->rules && fractionsMayBeOne(*m_icu->rules);
+    UDisplayContext shortNames[] = {UDISPCTX_LENGTH_SHORT, UDISPCTX_NO_SUBSTITUTE};
+    m_icu->shortNames.reset(icu::LocaleDisplayNames::createInstance(m_icu->locale, shortNames, 2));
     if (m_fractionsMayBeOne) {
         m_icu->operands.reset(new icu::number::LocalizedNumberFormatter(
             icu::number::NumberFormatter::withLocale(icu::Locale::getRoot())
@@ -128,15 +132,22 @@ bool LanguageData::isOne(QStringView number) const
     return U_SUCCESS(status) && category == UNICODE_STRING_SIMPLE("one");
 }
 
-QString LanguageData::countryName(const char *code) const
+QStringList LanguageData::countryNames(const char *code) const
 {
-    const icu::Locale region("", code);
+    QStringList names;
     icu::UnicodeString name;
-    region.getDisplayCountry(m_icu->locale, name);
     // ICU answers a region it has no name for with its code.
-    if (name.isBogus() || name == icu::UnicodeString(code, -1, US_INV))
-        return QString();
-    return qString(name);
+    const icu::UnicodeString bare(code, -1, US_INV);
+    icu::Locale("", code).getDisplayCountry(m_icu->locale, name);
+    if (!name.isBogus() && !name.isEmpty() && name != bare)
+        names.append(qString(name));
+    if (m_icu->shortNames && !names.isEmpty()) {
+        icu::UnicodeString shortName;
+        m_icu->shortNames->regionDisplayName(code, shortName);
+        if (!shortName.isBogus() && !shortName.isEmpty() && shortName != name && shortName != bare)
+            names.append(qString(shortName));
+    }
+    return names;
 }
 
 } // namespace Tavrim

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <memory>
@@ -36,8 +37,10 @@ public:
     bool isOne(QStringView number) const;
 
     /// The country or region of an ISO 3166 code ("AT") in the language,
-    /// as CLDR names it ("Österreich"); empty where CLDR has no name.
-    QString countryName(const char *code) const;
+    /// as CLDR names it ("Österreich"), then its short name where CLDR has
+    /// one ("Sonderverwaltungsregion Hongkong", "Hongkong"); none where
+    /// CLDR has no name.
+    QStringList countryNames(const char *code) const;
 
 private:
     explicit LanguageData(const QByteArray &name);

@@ -568,6 +568,12 @@ const char *translateContextText(const char *domain, const char *context, const 
     return *arena->hasCatalogue ? lookUpMessage(domain, context, text, nullptr, 0) : text;
 }
 
+const LanguageData *currentLanguageData(const char *domain)
+{
+    bindDomain(domain);
+    return currentLanguage(domain).data;
+}
+
 QString TranslatableText::render(const Argument *const *extra, int extraCount, bool hasCount,
                                  unsigned long count, const MessageLanguage *language) const
 {

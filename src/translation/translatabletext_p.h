@@ -120,6 +120,11 @@ TranslatableText makePluralText(const char *domain, const QByteArray &context,
 /// no message is made. It lives as long as text, or the catalogue.
 const char *translateContextText(const char *domain, const char *context, const char *text);
 
+class LanguageData;
+/// What CLDR says of the language the domain's messages are in now, as
+/// toString() would render them; null where no catalogue applies.
+const LanguageData *currentLanguageData(const char *domain);
+
 /// The library's translation domain.
 constexpr const char translationDomain[] = "tavrim5";
 
