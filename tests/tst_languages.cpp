@@ -8,7 +8,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
+
+#include <wchar.h>
 
 namespace
 {
@@ -26,6 +31,26 @@ QString unescape(const QString &text)
 {
     return QString(text).replace(QLatin1String("\\n"), QLatin1String("\n"))
         .replace(QLatin1String("\\t"), QLatin1String("\t"));
+}
+
+// What the program prints in a language, on stdout.
+QString runIn(const QString &language, const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TAVRIM_CLI), arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The columns a terminal gives text, as glibc's wcswidth() counts them in
+// the tests' UTF-8 locale: apart from the program's own count.
+int columns(const QString &text)
+{
+    const std::wstring wide = text.toStdWString();
+    return wcswidth(wide.c_str(), wide.size());
 }
 
 } // namespace
@@ -166,6 +191,69 @@ private slots:
         const QString err = QString::fromUtf8(process.readAllStandardError());
         QVERIFY2(err.contains(QLatin1String("de_DE.UTF-8 is not installed")), qPrintable(err));
         QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()), QStringLiteral("1000 Meter\n"));
+    }
+
+    // In a unit list the descriptions start in one column, and so do the
+    // synonyms, in display columns: a Japanese character takes two.
+    void unitColumnsLineUp_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("category");
+
+        for (const char *language : {"ja", "ru", "de", "fr"}) {
+            for (const char *category : {"0", "2", "8"})
+                QTest::addRow("%s %s", language, category) << language << category;
+        }
+    }
+
+    void unitColumnsLineUp()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, category);
+        if (!catalogueBuilt(language))
+            QSKIP("the language's catalogue is not built");
+        QVERIFY(columns(QStringLiteral("長さ")) == 4); // a UTF-8 locale
+        const QJsonArray units =
+            QJsonDocument::fromJson(runIn(language, {QStringLiteral("--json"), QStringLiteral("--list"), category}).toUtf8())
+                .object()
+                .value(QLatin1String("units"))
+                .toArray();
+        const QStringList lines =
+            runIn(language, {QStringLiteral("--list"), category}).split(QLatin1Char('\n'));
+        QVERIFY(units.size() > 5);
+        QCOMPARE(lines.size(), units.size() + 3); // the header, the legend, the last newline
+        int descriptionColumn = -1;
+        int synonymColumn = -1;
+        for (int i = 0; i < units.size(); ++i) {
+            const QString line = lines.at(i + 1);
+            const QString symbol = units.at(i).toObject().value(QLatin1String("symbol")).toString();
+            const QString description = units.at(i).toObject().value(QLatin1String("description")).toString();
+            QVERIFY2(line.mid(2).startsWith(symbol), qPrintable(line));
+            const int at = line.indexOf(QLatin1String("  ") + description, 2 + symbol.size()) + 2;
+            QVERIFY2(at >= 2, qPrintable(line));
+            int synonyms = at + description.size();
+            while (synonyms < line.size() && line.at(synonyms) == QLatin1Char(' '))
+                ++synonyms;
+            if (i == 0) {
+                descriptionColumn = columns(line.left(at));
+                synonymColumn = columns(line.left(synonyms));
+            }
+            QVERIFY2(columns(line.left(at)) == descriptionColumn, qPrintable(line));
+            QVERIFY2(columns(line.left(synonyms)) == synonymColumn, qPrintable(line));
+        }
+    }
+
+    // Japanese has one form for every count, so each line of the category
+    // list is as wide as the others.
+    void categoryColumnsLineUp()
+    {
+        if (!catalogueBuilt(QStringLiteral("ja")))
+            QSKIP("the catalogue is not built");
+        QStringList lines = runIn(QStringLiteral("ja"), {QStringLiteral("--list")}).split(QLatin1Char('\n'));
+        QCOMPARE(lines.takeLast(), QString());
+        QVERIFY(lines.size() > 10);
+        for (const QString &line : lines)
+            QVERIFY2(columns(line) == columns(lines.first()), qPrintable(line));
     }
 };
 
