@@ -2,7 +2,6 @@
 
 #include <QMutex>
 #include <QMutexLocker>
-#include <QRegularExpression>
 
 #include <unicode/locdspnm.h>
 #include <unicode/locid.h>
@@ -33,26 +32,41 @@ QString qString(const icu::UnicodeString &text)
     return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
 }
 
+// Whether a condition of a plural rule, in words apart ("i in 1..1 and v in
+// 0..0"), asks for a number without visible fraction digits.
+bool asksForNoFraction(const QString &condition)
+{
+    for (const QString &term : {QStringLiteral("v in 0..0"), QStringLiteral("v = 0")}) {
+        for (int at = condition.indexOf(term); at >= 0; at = condition.indexOf(term, at + 1)) {
+            const int end = at + term.size();
+            if ((at == 0 || condition.at(at - 1) == QLatin1Char(' '))
+                && (end == condition.size() || condition.at(end) == QLatin1Char(' ')))
+                return true;
+        }
+    }
+    return false;
+}
+
 // Whether some number with a fraction can be in the category "one". ICU
-// writes each rule in CLDR's syntax, normalised ("one: i  in 1..1 and v  in
-// 0..0; other: "): a number with visible fraction digits is never "one"
-// when every alternative (" or ") of the rule asks for "v in 0..0". Text
-// that does not read so counts as "may be", which only costs the asking.
+// writes the rules in CLDR's syntax ("one: i  in 1..1 and v  in 0..0;
+// other: "): a number with visible fraction digits is never "one" when
+// every alternative (" or ") of the rule asks for "v in 0..0". Text that
+// does not read so counts as "may be", which only costs the asking.
 bool fractionsMayBeOne(const icu::PluralRules &rules)
 {
     std::string all;
     rules.getRules().toUTF8String(all);
-    const QString text = QString::fromStdString(all);
-    static const QRegularExpression oneRule(QStringLiteral("(?:^|;)\\s*one:([^;]*)"));
-    const QRegularExpressionMatch match = oneRule.match(text);
-    if (!match.hasMatch())
-        return false; // no category "one" at all (Japanese)
-    static const QRegularExpression wholeOnly(QStringLiteral("\\bv\\s+(?:in\\s+0\\.\\.0|=\\s*0)(?![.\\d,])"));
-    for (const QString &alternative : match.captured(1).split(QLatin1String(" or "))) {
-        if (!alternative.contains(wholeOnly))
-            return true;
+    for (const QString &rule : QString::fromStdString(all).split(QLatin1Char(';'))) {
+        const QString simple = rule.simplified();
+        if (!simple.startsWith(QLatin1String("one:")))
+            continue;
+        for (const QString &alternative : simple.mid(4).split(QLatin1String(" or "))) {
+            if (!asksForNoFraction(alternative.trimmed()))
+                return true;
+        }
+        return false;
     }
-    return false;
+    return false; // no category "one" at all (Japanese)
 }
 
 } // namespace
@@ -62,13 +76,17 @@ LanguageData::LanguageData(const QByteArray &name)
     , m_icu(new Icu)
 {
     m_icu->locale = icu::Locale(name.constData());
+    UDisplayContext shortNames[] = {UDISPCTX_LENGTH_SHORT, UDISPCTX_NO_SUBSTITUTE};
+    m_icu->shortNames.reset(icu::LocaleDisplayNames::createInstance(m_icu->locale, shortNames, 2));
+}
+
+void LanguageData::makeRules() const
+{
     UErrorCode status = U_ZERO_ERROR;
     m_icu->rules.reset(icu::PluralRules::forLocale(m_icu->locale, status));
     if (U_FAILURE(status))
         m_icu->rules.reset();
     m_fractionsMayBeOne = m_icu->rules && fractionsMayBeOne(*m_icu->rules);
-    UDisplayContext shortNames[] = {UDISPCTX_LENGTH_SHORT, UDISPCTX_NO_SUBSTITUTE};
-    m_icu->shortNames.reset(icu::LocaleDisplayNames::createInstance(m_icu->locale, shortNames, 2));
     if (m_fractionsMayBeOne) {
         m_icu->operands.reset(new icu::number::LocalizedNumberFormatter(
             icu::number::NumberFormatter::withLocale(icu::Locale::getRoot())
@@ -95,6 +113,9 @@ const LanguageData *LanguageData::of(const QByteArray &name)
 
 bool LanguageData::isOne(QStringView number) const
 {
+    // Made at the first fraction: a process that prints none, or builds
+    // its registry in the language only, loads no plural data.
+    std::call_once(m_rulesMade, [this] { makeRules(); });
     if (!m_fractionsMayBeOne)
         return false;
     // The digits as printed: the operands count the visible fraction

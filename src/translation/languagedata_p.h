@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <memory>
+#include <mutex>
 
 namespace Tavrim
 {
@@ -44,13 +45,15 @@ public:
 
 private:
     explicit LanguageData(const QByteArray &name);
+    void makeRules() const;
 
     struct Icu;
     QByteArray m_name;
     std::unique_ptr<Icu> m_icu;
+    mutable std::once_flag m_rulesMade;
     /// False where no printed fraction can be "one" by the rule: the
     /// common case, decided once, which spares asking ICU for each number.
-    bool m_fractionsMayBeOne = false;
+    mutable bool m_fractionsMayBeOne = false;
 };
 
 } // namespace Tavrim

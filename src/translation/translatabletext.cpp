@@ -197,15 +197,15 @@ void noticeLanguage(const char *language)
     known = true;
 }
 
-// What a thread's messages are rendered in: whether gettext has a catalogue
-// of the domain for the language settings of the moment, the decimal point
-// of its language and what CLDR says of it (null without a catalogue). The settings are LANGUAGE and the name of the
-// thread's LC_MESSAGES locale: its own after uselocale(), else the global
-// one (glibc reads LANGUAGE only outside the "C" locale). Each new answer
-// has a new generation (0: not kept), which dates the translations kept
-// below.
 } // namespace
 
+// What a thread's messages are rendered in: whether gettext has a catalogue
+// of the domain for the language settings of the moment, the decimal point
+// of its language and what CLDR says of it (null without a catalogue). The
+// settings are LANGUAGE and the name of the thread's LC_MESSAGES locale: its
+// own after uselocale(), else the global one (glibc reads LANGUAGE only
+// outside the "C" locale). Each new answer has a new generation (0: not
+// kept), which dates the translations kept below.
 struct MessageLanguage {
     bool hasCatalogue;
     QChar decimalPoint;
