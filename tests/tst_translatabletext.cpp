@@ -122,6 +122,10 @@ private slots:
         QTest::newRow("lv 0.10") << QByteArray("lv") << "0.10" << false;
         QTest::newRow("lv 0.01") << QByteArray("lv") << "0.01" << true;
         QTest::newRow("lv 2.1") << QByteArray("lv") << "2.1" << true;
+        // Neither one nor other: Latvian 0.11 is "zero" (f % 100 = 11..19),
+        // Lithuanian 1.5 "many" (f != 0).
+        QTest::newRow("lv 0.11") << QByteArray("lv") << "0.11" << false;
+        QTest::newRow("lt 1.5") << QByteArray("lt") << "1.5" << false;
     }
 
     void fractionCategory()
