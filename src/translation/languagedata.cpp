@@ -155,6 +155,7 @@ bool LanguageData::isOne(QStringView number) const
 
 QStringList LanguageData::countryNames(const char *code) const
 {
+    QMutexLocker lock(&m_namesLock);
     QStringList names;
     icu::UnicodeString name;
     // ICU answers a region it has no name for with its code.

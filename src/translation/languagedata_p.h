@@ -2,6 +2,7 @@
 #define TAVRIM_LANGUAGEDATA_P_H
 
 #include <QByteArray>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -50,6 +51,9 @@ private:
     struct Icu;
     QByteArray m_name;
     std::unique_ptr<Icu> m_icu;
+    // ICU says nothing of display names used by several threads at once;
+    // registries are built one country at a time.
+    mutable QMutex m_namesLock;
     mutable std::once_flag m_rulesMade;
     /// False where no printed fraction can be "one" by the rule: the
     /// common case, decided once, which spares asking ICU for each number.
