@@ -9,6 +9,7 @@
 #include <unicode/plurrule.h>
 #include <unicode/unistr.h>
 
+#include <charconv>
 #include <map>
 #include <string>
 
@@ -82,17 +83,22 @@ LanguageData::LanguageData(const QByteArray &name)
 
 void LanguageData::makeRules() const
 {
+    static QBasicMutex mutex;
+    QMutexLocker lock(&mutex);
+    if (m_rules.load(std::memory_order_relaxed) != NotMade)
+        return;
     UErrorCode status = U_ZERO_ERROR;
     m_icu->rules.reset(icu::PluralRules::forLocale(m_icu->locale, status));
     if (U_FAILURE(status))
         m_icu->rules.reset();
-    m_fractionsMayBeOne = m_icu->rules && fractionsMayBeOne(*m_icu->rules);
-    if (m_fractionsMayBeOne) {
+    const bool mayBeOne = m_icu->rules && fractionsMayBeOne(*m_icu->rules);
+    if (mayBeOne) {
         m_icu->operands.reset(new icu::number::LocalizedNumberFormatter(
             icu::number::NumberFormatter::withLocale(icu::Locale::getRoot())
                 .grouping(UNUM_GROUPING_OFF)
                 .precision(icu::number::Precision::unlimited())));
     }
+    m_rules.store(mayBeOne ? FractionsMayBeOne : NoFractionIsOne, std::memory_order_release);
 }
 
 LanguageData::~LanguageData() = default;
@@ -111,23 +117,25 @@ const LanguageData *LanguageData::of(const QByteArray &name)
     return data.get();
 }
 
-bool LanguageData::isOne(QStringView number) const
+bool LanguageData::askIsOne(QStringView number) const
 {
-    // Made at the first fraction: a process that prints none, or builds
-    // its registry in the language only, loads no plural data.
-    std::call_once(m_rulesMade, [this] { makeRules(); });
-    if (!m_fractionsMayBeOne)
+    if (m_rules.load(std::memory_order_acquire) == NotMade)
+        makeRules();
+    if (m_rules.load(std::memory_order_acquire) != FractionsMayBeOne)
         return false;
     // The digits as printed: the operands count the visible fraction
     // digits, so "1.50" has two. Padding is no part of the number.
     std::string digits;
     digits.reserve(size_t(number.size()));
     int fractionDigits = -1; // -1: before the point
+    int significantDigits = 0;
     bool trailingZero = false;
     bool exponent = false;
     for (const QChar c : number) {
         const char ascii = c.toLatin1();
         if (ascii >= '0' && ascii <= '9') {
+            if (!exponent && (significantDigits > 0 || ascii != '0'))
+                ++significantDigits;
             if (fractionDigits >= 0 && !exponent) {
                 ++fractionDigits;
                 trailingZero = ascii == '0';
@@ -141,6 +149,13 @@ bool LanguageData::isOne(QStringView number) const
         }
         digits += ascii;
     }
+    // The quick way, a fifth of the time in bench-like loops: ICU reads the
+    // operands of a double from its shortest decimal form, which is the
+    // printed text for up to 15 significant digits without trailing zeros.
+    double value = 0;
+    if (!trailingZero && significantDigits <= 15
+        && std::from_chars(digits.data(), digits.data() + digits.size(), value).ec == std::errc())
+        return m_icu->rules->select(value) == UNICODE_STRING_SIMPLE("one");
     UErrorCode status = U_ZERO_ERROR;
     // ICU drops trailing zeros unless asked to keep so many digits.
     const icu::number::FormattedNumber formatted = trailingZero

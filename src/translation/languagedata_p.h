@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <atomic>
 #include <memory>
-#include <mutex>
 
 namespace Tavrim
 {
@@ -36,7 +36,12 @@ public:
     /// digits ("1.5", "-0.50", "2.5e+03"), in the category "one": French
     /// and Brazilian Portuguese 0,5 and 1,5, where English, German,
     /// Russian and Polish put every fraction in another.
-    bool isOne(QStringView number) const;
+    bool isOne(QStringView number) const
+    {
+        // Inline, for the common answer: printing a fraction in a language
+        // whose rule makes none "one" costs a load.
+        return m_rules.load(std::memory_order_acquire) != NoFractionIsOne && askIsOne(number);
+    }
 
     /// The country or region of an ISO 3166 code ("AT") in the language,
     /// as CLDR names it ("Österreich"), then its short name where CLDR has
@@ -46,7 +51,10 @@ public:
 
 private:
     explicit LanguageData(const QByteArray &name);
+    /// The rules, made at the first fraction: a process that prints none,
+    /// or builds its registry in the language only, loads no plural data.
     void makeRules() const;
+    bool askIsOne(QStringView number) const;
 
     struct Icu;
     QByteArray m_name;
@@ -54,10 +62,10 @@ private:
     // ICU says nothing of display names used by several threads at once;
     // registries are built one country at a time.
     mutable QMutex m_namesLock;
-    mutable std::once_flag m_rulesMade;
-    /// False where no printed fraction can be "one" by the rule: the
+    /// What the rule says of fractions, once made. NoFractionIsOne is the
     /// common case, decided once, which spares asking ICU for each number.
-    mutable bool m_fractionsMayBeOne = false;
+    enum Rules { NotMade, NoFractionIsOne, FractionsMayBeOne };
+    mutable std::atomic<int> m_rules{NotMade};
 };
 
 } // namespace Tavrim

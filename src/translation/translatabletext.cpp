@@ -587,10 +587,11 @@ QString TranslatableText::render(const Argument *const *extra, int extraCount, b
         return QString();
     QChar decimalPoint = QLatin1Char('.');
     const char *pattern = m_text.constData();
-    if (m_domain) {
+    if (m_domain && language) {
+        pattern = translated(*language, hasCount, count, &decimalPoint);
+    } else if (m_domain) {
         bindDomain(m_domain);
-        pattern = translated(language ? *language : currentLanguage(m_domain), hasCount, count,
-                             &decimalPoint);
+        pattern = translated(currentLanguage(m_domain), hasCount, count, &decimalPoint);
     }
 
     QVarLengthArray<QString, 4> localised(arguments.size());
