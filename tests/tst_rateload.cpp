@@ -163,13 +163,19 @@ private slots:
         // once the file is a second old.
         UnitCategory currencies = converter.category(CurrencyCategory);
         const QByteArray cacheFile = QFile::encodeName(RateFeed::cacheFilePath());
+        const auto makeOlder = [&cacheFile] {
+            struct timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 10, 0}};
+            return ::utimensat(AT_FDCWD, cacheFile.constData(), times, 0);
+        };
+        // The first table's file too: else the first refresh finds it less
+        // than a second old, and downloads nothing.
+        QCOMPARE(makeOlder(), 0);
         const int requestsBefore = server.requests();
         for (long i = 1; workersLeft.load() > 0; ++i) {
             server.setResponse({"200 OK", feed(tables[i % 2])});
             currencies.syncConversionTable(std::chrono::seconds(0));
             ++updatesDone;
-            struct timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 10, 0}};
-            QCOMPARE(::utimensat(AT_FDCWD, cacheFile.constData(), times, 0), 0);
+            QCOMPARE(makeOlder(), 0);
         }
         for (std::thread &worker : workers)
             worker.join();
