@@ -25,12 +25,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # libcurl4-openssl-dev: the network module downloads with libcurl (OpenSSL,
-# the TLS library Qt's own builds use); zlib1g-dev: the rate suites compress
+# the TLS library Qt's own builds use); libicu-dev: the CLDR data (country
+# names, plural rules, display widths); zlib1g-dev: the rate suites compress
 # their own gzip and deflate bodies; ca-certificates: the system's
 # certificate authorities, which the download trusts; openssl: the rate
 # suites make the certificates of their HTTPS server with it.
-packages=(g++ cmake make pkg-config qtbase5-dev gettext libcurl4-openssl-dev zlib1g-dev ca-certificates
-    openssl)
+packages=(g++ cmake make pkg-config qtbase5-dev gettext libcurl4-openssl-dev libicu-dev zlib1g-dev
+    ca-certificates openssl)
 # man-db: the suites render the manual page as a reader would.
 case "${1:-}" in
 test | sanitize) packages+=(man-db) ;;

@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "frame.h"
 #include "jsonline.h"
 #include "query.h"
 #include "suggest.h"
@@ -85,22 +86,45 @@ namespace
 // The options, for the help and the completion.
 struct OptionText {
     const char *names;
+    const char *placeholder; // translated; null for none
     const char *description;
 };
 
 constexpr OptionText options[] = {
-    {"-s, --symbol", N_("print the result with the unit's symbol")},
-    {"--precision N", N_("significant digits (default 6; see below)")},
-    {"--format f|g|e", N_("fixed, general or exponent notation, as asked")},
-    {"--list [CATEGORY]", N_("list the categories, or the units of one (name or id)")},
-    {"--rates", N_("show the currency rates in use and when they were fetched")},
-    {"--update", N_("fetch the currency rates now")},
-    {"--json", N_("print results, lists and errors as JSON")},
-    {"--complete WORD...", N_("complete the last word of a command line")},
-    {"-h, --help", N_("show this help")},
-    {"-V, --version", N_("show the version")},
-    {"--", N_("end the options: an amount after it may start with \"-\"")},
+    {"-s, --symbol", nullptr, N_("print the result with the unit's symbol")},
+    {"--precision N", nullptr, N_("significant digits (default 6; see below)")},
+    {"--format f|g|e", nullptr, N_("fixed, general or exponent notation, as asked")},
+    // TRANSLATORS: the placeholder of --list, as in the usage lines.
+    {"--list", N_("[CATEGORY]"), N_("list the categories, or the units of one (name or id)")},
+    {"--rates", nullptr, N_("show the currency rates in use and when they were fetched")},
+    {"--update", nullptr, N_("fetch the currency rates now")},
+    {"--json", nullptr, N_("print results, lists and errors as JSON")},
+    // TRANSLATORS: the placeholder of --complete: words of a command line.
+    {"--complete", N_("WORD..."), N_("complete the last word of a command line")},
+    {"-h, --help", nullptr, N_("show this help")},
+    {"-V, --version", nullptr, N_("show the version")},
+    {"--", nullptr, N_("end the options: an amount after it may start with \"-\"")},
 };
+
+// The help's option lines, the descriptions in one column: at least 20
+// columns from the indent, two more than the widest option.
+QString optionLines()
+{
+    QStringList column;
+    int width = 18;
+    for (const OptionText &option : options) {
+        QString names = QLatin1String(option.names);
+        if (option.placeholder)
+            names += QLatin1Char(' ') + tr(option.placeholder);
+        width = std::max(width, displayWidth(names));
+        column.append(names);
+    }
+    QString lines;
+    for (int i = 0; i < column.size(); ++i)
+        lines += QLatin1String("  ") + padded(column.at(i), width + 2) + tr(options[i].description)
+            + QLatin1Char('\n');
+    return lines;
+}
 
 QString helpText()
 {
@@ -125,8 +149,7 @@ QString helpText()
                "blank lines and lines that start with \"#\" are passed over.\n");
     help += QLatin1Char('\n');
     help += tr("Options:\n");
-    for (const OptionText &option : options)
-        help += QStringLiteral("  %1%2\n").arg(QLatin1String(option.names), -20).arg(tr(option.description));
+    help += optionLines();
     help += QLatin1Char('\n');
     help += tr("Without --precision and --format, a whole result of up to 15 digits\n"
                "prints in full and any other with 6 significant digits. With\n"
@@ -359,7 +382,7 @@ QString unknownUnit(const Converter &converter, const QString &typed, QList<Json
     }
     const QString last = shown.takeLast();
     // TRANSLATORS: the last of a list: "a, b or c".
-    const QString all = shown.isEmpty() ? last : tr("%1 or %2").arg(shown.join(QLatin1String(", ")), last);
+    const QString all = shown.isEmpty() ? last : tr("%1 or %2").arg(joinedList(shown), last);
     return message + tr("; did you mean %1?").arg(all);
 }
 
@@ -369,7 +392,7 @@ QString categoryNames(const QList<Unit> &units)
     for (const Unit &unit : units)
         names.append(unit.category().name());
     const QString last = names.takeLast();
-    return names.isEmpty() ? last : tr("%1 or %2").arg(names.join(QLatin1String(", ")), last);
+    return names.isEmpty() ? last : tr("%1 or %2").arg(joinedList(names), last);
 }
 
 // The number as the options ask: see the help.
@@ -519,7 +542,7 @@ Outcome convertQuery(const Converter &converter, const Query &query, const Style
         // names milliseconds (Time)
         outcome.message = tr("%1 is taken as %2 (%3); it also names %4")
                               .arg(quoted(query.source), from.description(), category.name(),
-                                   others.join(QLatin1String(", ")));
+                                   joinedList(others));
         if (style.json)
             outcome.json.add("otherMeanings", json);
     }
@@ -671,6 +694,7 @@ UnitCategory findCategory(const Converter &converter, const QString &nameOrId)
 int listCategories(const Converter &converter, Output &output)
 {
     const QList<UnitCategory> categories = converter.categories();
+    const QLocale locale = messagesLocale();
     QJsonArray array;
     int width = 0;
     for (const UnitCategory &c : categories) {
@@ -678,15 +702,15 @@ int listCategories(const Converter &converter, Output &output)
                                  {QStringLiteral("name"), c.name()},
                                  {QStringLiteral("description"), c.description()},
                                  {QStringLiteral("units"), c.units().size()}});
-        width = std::max(width, int(c.name().size()));
+        width = std::max(width, displayWidth(c.name()));
     }
     QString text;
     for (const UnitCategory &c : categories) {
         const int units = c.units().size();
         text += QStringLiteral("%1  %2  %3\n")
-                    .arg(int(c.id()), 2)
-                    .arg(c.name(), -width)
-                    .arg(trn("%1 unit", "%1 units", units).arg(units, 3));
+                    .arg(locale.toString(int(c.id())), 2)
+                    .arg(padded(c.name(), width))
+                    .arg(trn("%1 unit", "%1 units", units).arg(locale.toString(units), 3));
     }
     output.print(text, QJsonObject{{QStringLiteral("categories"), array}});
     return 0;
@@ -710,23 +734,24 @@ int listUnits(const UnitCategory &category, Output &output)
             {QStringLiteral("synonyms"), QJsonArray::fromStringList(synonyms.value(u.id()))},
             {QStringLiteral("default"), u == defaultUnit},
             {QStringLiteral("common"), common.contains(u)}});
-        symbolWidth = std::max(symbolWidth, int(u.symbol().size()));
-        descriptionWidth = std::max(descriptionWidth, int(u.description().size()));
+        symbolWidth = std::max(symbolWidth, displayWidth(u.symbol()));
+        descriptionWidth = std::max(descriptionWidth, displayWidth(u.description()));
     }
 
+    const QLocale locale = messagesLocale();
     QString text = tr("%1 (%2): %3\n")
                        .arg(category.name())
-                       .arg(int(category.id()))
-                       .arg(trn("%1 unit", "%1 units", units.size()).arg(units.size()));
+                       .arg(locale.toString(int(category.id())))
+                       .arg(trn("%1 unit", "%1 units", units.size()).arg(locale.toString(units.size())));
     for (const Unit &u : units) {
         const QChar mark = u == defaultUnit ? QLatin1Char('*')
                            : common.contains(u) ? QLatin1Char('+')
                                                 : QLatin1Char(' ');
         text += QStringLiteral("%1 %2  %3  %4\n")
                     .arg(mark)
-                    .arg(u.symbol(), -symbolWidth)
-                    .arg(u.description(), -descriptionWidth)
-                    .arg(synonyms.value(u.id()).join(QLatin1String(", ")));
+                    .arg(padded(u.symbol(), symbolWidth))
+                    .arg(padded(u.description(), descriptionWidth))
+                    .arg(joinedList(synonyms.value(u.id())));
     }
     text += tr("* default unit, + common unit\n");
     output.print(text,
@@ -751,7 +776,7 @@ int list(const Converter &converter, const Request &request, Output &output)
         QStringList shown;
         for (const QString &s : suggestions)
             shown.append(quoted(s));
-        message += tr("; did you mean %1?").arg(shown.join(QLatin1String(", ")));
+        message += tr("; did you mean %1?").arg(joinedList(shown));
     }
     message += tr(" (\"tavrim --list\" shows them all)");
     return output.error(1, message, request.category);
@@ -798,6 +823,7 @@ int showRates(const Converter &converter, Output &output)
 
     QStringList unknown;
     QJsonArray rates;
+    const QLocale locale = messagesLocale();
     text += tr("Per euro:\n");
     for (const Unit &currency : currencies.units()) {
         const double perEuro = currency.fromDefault(1);
@@ -807,7 +833,7 @@ int showRates(const Converter &converter, Output &output)
         }
         text += QStringLiteral("  %1  %2  %3\n")
                     .arg(currency.symbol())
-                    .arg(perEuro, -12, 'g', 6)
+                    .arg(padded(locale.toString(perEuro, 'g', 6), 12))
                     .arg(currency.description());
         rates.append(QJsonObject{{QStringLiteral("currency"), currency.symbol()},
                                  {QStringLiteral("unitId"), int(currency.id())},
@@ -817,7 +843,7 @@ int showRates(const Converter &converter, Output &output)
     // Once a feed is read, a currency without a rate is one it does not list.
     if (!unknown.isEmpty())
         text += (published.isValid() ? tr("Not in the feed: %1\n") : tr("No rate known for: %1\n"))
-                    .arg(unknown.join(QLatin1String(", ")));
+                    .arg(joinedList(unknown));
     output.print(text,
                  QJsonObject{{QStringLiteral("fetched"), jsonTime(updated)},
                              {QStringLiteral("published"),

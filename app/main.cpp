@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "language.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -92,15 +93,24 @@ private:
 
 } // namespace
 
+// The program's log lines, under the library's category name, so that the
+// one rule "quor.tavrim.debug=true" shows both.
+Q_LOGGING_CATEGORY(programLog, "quor.tavrim", QtInfoMsg)
+
 int main(int argc, char **argv)
 {
-    // The application also sets the locale from the environment, so texts
-    // follow LANGUAGE, LC_ALL and LANG; fetching rates needs its event loop.
+    // Before the application, whose own setlocale(LC_ALL, "") fails where
+    // this one did and then leaves the locale chosen here; texts follow
+    // LANGUAGE, LC_ALL, LC_MESSAGES and LANG. Fetching rates needs the
+    // application's event loop.
+    const QString localeNotice = TavrimCli::setLocaleFromEnvironment();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tavrim"));
     // The library's log lines are for developers; the program says what went
     // wrong in its own words. QT_LOGGING_RULES still turns them on.
     QLoggingCategory::setFilterRules(QStringLiteral("quor.tavrim.info=false\nquor.tavrim.critical=false"));
+    if (!localeNotice.isEmpty())
+        qCDebug(programLog, "%s", qUtf8Printable(localeNotice));
 
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

@@ -1,3 +1,4 @@
+#include "translation/languagedata_p.h"
 #include "translation/translatabletext_p.h"
 
 #include <QtTest>
@@ -91,6 +92,90 @@ private slots:
     {
         QVERIFY(TranslatableText().toString().isEmpty());
         QVERIFY(TranslatableText().isEmpty());
+    }
+
+    // The category "one" by CLDR's plural rules, worked out by hand from
+    // the rules' operands (i: integer digits, v: visible fraction digits,
+    // f: the fraction digits as a number).
+    void fractionCategory_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("one");
+
+        // French and Brazilian Portuguese: one for i = 0 or 1.
+        QTest::newRow("fr 0.5") << QByteArray("fr") << "0.5" << true;
+        QTest::newRow("fr 1.5") << QByteArray("fr") << "1.5" << true;
+        QTest::newRow("fr 2.5") << QByteArray("fr") << "2.5" << false;
+        QTest::newRow("fr 1.99") << QByteArray("fr") << "1.99" << true;
+        QTest::newRow("fr -1.5") << QByteArray("fr") << "-1.5" << true;
+        QTest::newRow("fr padded") << QByteArray("fr") << "   1.5" << true;
+        QTest::newRow("fr 1.5e+03") << QByteArray("fr") << "1.5e+03" << false;
+        QTest::newRow("pt_BR 1.5") << QByteArray("pt_BR") << "1.5" << true;
+        QTest::newRow("pt_BR 2.5") << QByteArray("pt_BR") << "2.5" << false;
+        // Portugal's Portuguese: one only for 1 without fraction digits.
+        QTest::newRow("pt_PT 1.5") << QByteArray("pt_PT") << "1.5" << false;
+        // Spanish: one for n = 1, which 1.0 is.
+        QTest::newRow("es 1.0") << QByteArray("es") << "1.0" << true;
+        QTest::newRow("es 1.5") << QByteArray("es") << "1.5" << false;
+        QTest::newRow("es 0.5") << QByteArray("es") << "0.5" << false;
+        // One only without fraction digits.
+        for (const char *language : {"en", "de", "ru", "pl", "ja", "xx"}) {
+            for (const char *number : {"0.5", "1.5", "2.5", "1.0", "21.1"})
+                QTest::addRow("%s %s", language, number) << QByteArray(language) << number << false;
+        }
+        // Latvian counts the fraction digits as printed: 0.1 is one
+        // (v = 1, f = 1), 0.10 is not (v = 2, f = 10), 0.01 is (v = 2, f = 1).
+        QTest::newRow("lv 0.1") << QByteArray("lv") << "0.1" << true;
+        QTest::newRow("lv 0.10") << QByteArray("lv") << "0.10" << false;
+        QTest::newRow("lv 0.01") << QByteArray("lv") << "0.01" << true;
+        QTest::newRow("lv 2.1") << QByteArray("lv") << "2.1" << true;
+        // Neither one nor other: Latvian 0.11 is "zero" (f % 100 = 11..19),
+        // Lithuanian 1.5 "many" (f != 0).
+        QTest::newRow("lv 0.11") << QByteArray("lv") << "0.11" << false;
+        QTest::newRow("lt 1.5") << QByteArray("lt") << "1.5" << false;
+    }
+
+    void fractionCategory()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QString, number);
+        QFETCH(bool, one);
+        QCOMPARE(LanguageData::of(language)->isOne(number), one);
+    }
+
+    void languageDataIsMadeOnce()
+    {
+        QCOMPARE(LanguageData::of("fr"), LanguageData::of(QByteArray("fr")));
+        QVERIFY(LanguageData::of("fr") != LanguageData::of("de"));
+        QCOMPARE(LanguageData::of("pt_BR")->name(), QByteArray("pt_BR"));
+    }
+
+    void countryNames_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QByteArray>("code");
+        QTest::addColumn<QStringList>("names");
+
+        QTest::newRow("de AT") << QByteArray("de") << QByteArray("AT") << QStringList{"Österreich"};
+        QTest::newRow("de CH") << QByteArray("de") << QByteArray("CH") << QStringList{"Schweiz"};
+        QTest::newRow("fr CH") << QByteArray("fr") << QByteArray("CH") << QStringList{"Suisse"};
+        QTest::newRow("es DE") << QByteArray("es") << QByteArray("DE") << QStringList{"Alemania"};
+        QTest::newRow("ru DE") << QByteArray("ru") << QByteArray("DE") << QStringList{"Германия"};
+        QTest::newRow("pl DE") << QByteArray("pl") << QByteArray("DE") << QStringList{"Niemcy"};
+        QTest::newRow("ja JP") << QByteArray("ja") << QByteArray("JP") << QStringList{"日本"};
+        // The long name, then the short one.
+        QTest::newRow("de HK") << QByteArray("de") << QByteArray("HK")
+                               << QStringList{"Sonderverwaltungsregion Hongkong", "Hongkong"};
+        QTest::newRow("no such region") << QByteArray("de") << QByteArray("QQ") << QStringList();
+    }
+
+    void countryNames()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QByteArray, code);
+        QFETCH(QStringList, names);
+        QCOMPARE(LanguageData::of(language)->countryNames(code.constData()), names);
     }
 };
 

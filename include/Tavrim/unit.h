@@ -82,7 +82,10 @@ public:
     /// that prints as a whole number within 32 bits ("1" for 0.99999999 at
     /// the default precision) uses the singular or plural form that this
     /// number's absolute value takes, written without width or fill; an
-    /// amount that prints with a fraction or an exponent the real form.
+    /// amount that prints with a fraction or an exponent the real form,
+    /// except where the plural rule of the language the message is shown
+    /// in (CLDR's) puts the number as printed in the category "one": then
+    /// the singular form ("1,5 kilomètre" in French, "2,5 kilomètres").
     QString toString(double value, int fieldWidth = 0, char format = 'g', int precision = -1,
                      const QChar &fillChar = QLatin1Char(' ')) const;
     /// The amount with the unit's symbol ("3 km").

@@ -125,7 +125,7 @@ QString Unit::toString(double value, int fieldWidth, char format, int precision,
         wholeOrFormatted(value, fieldWidth, format, precision, fillChar);
     if (number.isWhole)
         return d->integerString.toStringWithInteger(number.whole);
-    return d->realString.toStringWithNumber(number);
+    return d->realString.toStringWithFraction(number, d->integerString);
 }
 
 QString Unit::toSymbolString(double value, int fieldWidth, char format, int precision,

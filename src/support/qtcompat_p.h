@@ -22,6 +22,17 @@ inline QChar localeDecimalPoint(const QLocale &locale)
 #endif
 }
 
+/// The ISO 3166 code of a country ("AT"). Qt 5 has no function for it: a
+/// locale of the country's most likely language names it after the "_".
+inline QString countryCode(QLocale::Country country)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 2, 0)
+    return QLocale::territoryToCode(country);
+#else
+    return QLocale(QLocale::AnyLanguage, country).name().section(QLatin1Char('_'), 1, 1);
+#endif
+}
+
 } // namespace Tavrim
 
 #endif

@@ -1,5 +1,7 @@
 #include "translation/translatabletext_p.h"
 
+#include "translation/languagedata_p.h"
+
 #include "support/librarypath_p.h"
 #include "support/qtcompat_p.h"
 #include "tavrim-config_p.h"
@@ -211,19 +213,25 @@ QString substitute(const char *utf8, const QStringView *arguments, int count)
     return count == 0 ? QString(pattern) : substitute(pattern, arguments, count);
 }
 
-// The decimal point of a catalogue's language, from its header's
-// "Language:" field; '.' for a language Qt does not know.
-QChar decimalPointOf(const char *header)
+// The language of a catalogue, from its header's "Language:" field ("fr",
+// "pt_BR"); empty where the header names none.
+QByteArray languageOf(const char *header)
 {
     static const char field[] = "\nLanguage: ";
     const char *start = std::strstr(header, field);
     if (!start && std::strncmp(header, field + 1, sizeof field - 2) == 0)
         start = header - 1;
     if (!start)
-        return QLatin1Char('.');
+        return QByteArray();
     start += sizeof field - 1;
     const char *end = start + std::strcspn(start, "@\n");
-    const QLocale locale(QString::fromLatin1(start, int(end - start)));
+    return QByteArray(start, int(end - start)).trimmed();
+}
+
+// The decimal point of a language; '.' for a language Qt does not know.
+QChar decimalPointOf(const QByteArray &language)
+{
+    const QLocale locale(QString::fromLatin1(language));
     return locale.language() == QLocale::C ? QLatin1Char('.') : localeDecimalPoint(locale);
 }
 
@@ -247,28 +255,34 @@ void noticeLanguage(const char *language)
     known = true;
 }
 
+} // namespace
+
 // What a thread's messages are rendered in: whether gettext has a catalogue
-// of the domain for the language settings of the moment, and the decimal
-// point of its language. The settings are LANGUAGE and the name of the
-// thread's LC_MESSAGES locale: its own after uselocale(), else the global
-// one (glibc reads LANGUAGE only outside the "C" locale). Each new answer
-// has a new generation (0: not kept), which dates the translations kept
-// below.
-struct Language {
+// of the domain for the language settings of the moment, the decimal point
+// of its language and what CLDR says of it (null without a catalogue). The
+// settings are LANGUAGE and the name of the thread's LC_MESSAGES locale: its
+// own after uselocale(), else the global one (glibc reads LANGUAGE only
+// outside the "C" locale). Each new answer has a new generation (0: not
+// kept), which dates the translations kept below.
+struct MessageLanguage {
     bool hasCatalogue;
     QChar decimalPoint;
+    const LanguageData *data;
     unsigned generation;
 };
+
+namespace
+{
 
 // Plain data, so that a thread reads it without a guard.
 struct KeptLanguage {
     const char *domain;    // null: nothing kept
-    Language language;
+    MessageLanguage language;
     unsigned generations;  // made so far in this thread
     char languageVariable[120];
     char localeName[80];
 };
-thread_local KeptLanguage keptLanguage = {nullptr, {false, QChar(), 0}, 0, {}, {}};
+thread_local KeptLanguage keptLanguage = {nullptr, {false, QChar(), nullptr, 0}, 0, {}, {}};
 
 bool keptEquals(const char *kept, const char *current, size_t length)
 {
@@ -279,7 +293,7 @@ bool keptEquals(const char *kept, const char *current, size_t length)
 // search for it. gettext answers the empty message with the catalogue's
 // header, which every compiled catalogue has, and with the empty message
 // itself when no catalogue applies.
-Language currentLanguage(const char *domain)
+MessageLanguage currentLanguage(const char *domain)
 {
     KeptLanguage &kept = keptLanguage;
     const char *variable = std::getenv("LANGUAGE");
@@ -296,9 +310,11 @@ Language currentLanguage(const char *domain)
     noticeLanguage(variable);
     static const char header[] = "";
     const char *found = dcgettext(domain, header, LC_MESSAGES);
-    Language answer;
+    MessageLanguage answer;
     answer.hasCatalogue = found != header;
-    answer.decimalPoint = answer.hasCatalogue ? decimalPointOf(found) : QLatin1Char('.');
+    const QByteArray name = answer.hasCatalogue ? languageOf(found) : QByteArray();
+    answer.decimalPoint = name.isEmpty() ? QLatin1Char('.') : decimalPointOf(name);
+    answer.data = name.isEmpty() ? nullptr : LanguageData::of(name);
     answer.generation = 0;
     kept.domain = nullptr;
     if (variableLength < sizeof kept.languageVariable && localeLength < sizeof kept.localeName) {
@@ -555,14 +571,12 @@ TranslatableText TranslatableText::argText(const QString &text, int fieldWidth,
     return withArgument({QStringLiteral("%1").arg(text, fieldWidth, fillChar), -1});
 }
 
-const char *TranslatableText::translated(bool hasCount, unsigned long count,
-                                         QChar *decimalPoint) const
+const char *TranslatableText::translated(const MessageLanguage &language, bool hasCount,
+                                         unsigned long count, QChar *decimalPoint) const
 {
-    bindDomain(m_domain);
     // Without a count, the message reads as the plural form.
     if (!m_plural.isEmpty() && !hasCount)
         count = 2;
-    const Language language = currentLanguage(m_domain);
     if (!language.hasCatalogue)
         return m_plural.isEmpty() || count == 1 ? m_text.constData() : m_plural.constData();
     if (m_plural.isEmpty())
@@ -632,8 +646,14 @@ const char *translateContextText(const char *domain, const char *context, const 
     return *arena->hasCatalogue ? lookUpMessage(domain, context, text, nullptr, 0) : text;
 }
 
+const LanguageData *currentLanguageData(const char *domain)
+{
+    bindDomain(domain);
+    return currentLanguage(domain).data;
+}
+
 QString TranslatableText::render(const Argument *extra, int extraCount, bool hasCount,
-                                 unsigned long count) const
+                                 unsigned long count, const MessageLanguage *language) const
 {
     // The arguments substituted so far, then the extra ones, viewed.
     const int argumentCount = m_arguments.size() + extraCount;
@@ -641,7 +661,13 @@ QString TranslatableText::render(const Argument *extra, int extraCount, bool has
     if (!m_domain && m_text.isNull() && argumentCount == 0)
         return QString();
     QChar decimalPoint = QLatin1Char('.');
-    const char *pattern = m_domain ? translated(hasCount, count, &decimalPoint) : m_text.constData();
+    const char *pattern = m_text.constData();
+    if (m_domain && language) {
+        pattern = translated(*language, hasCount, count, &decimalPoint);
+    } else if (m_domain) {
+        bindDomain(m_domain);
+        pattern = translated(currentLanguage(m_domain), hasCount, count, &decimalPoint);
+    }
 
     QVarLengthArray<QStringView, 4> texts;
     QVarLengthArray<QString, 4> localised;
@@ -671,6 +697,19 @@ QString TranslatableText::toStringWithNumber(const FormattedNumber &number) cons
 {
     const Argument argument{number.text, number.decimalPoint};
     return render(&argument, 1, m_hasCount, m_count);
+}
+
+QString TranslatableText::toStringWithFraction(const FormattedNumber &number,
+                                               const TranslatableText &integerForm) const
+{
+    const Argument argument{number.text, number.decimalPoint};
+    if (!m_domain)
+        return render(&argument, 1, m_hasCount, m_count);
+    bindDomain(m_domain);
+    const MessageLanguage language = currentLanguage(m_domain);
+    if (language.data && language.data->isOne(number.text))
+        return integerForm.render(&argument, 1, true, 1, &language);
+    return render(&argument, 1, m_hasCount, m_count, &language);
 }
 
 namespace

@@ -10,6 +10,8 @@
 namespace Tavrim
 {
 
+struct MessageLanguage;
+
 /**
  * A number as QString::arg(double, int, char, int, QChar) formats it, in C
  * digits, with the field width bounded to 4096 characters and the precision
@@ -60,6 +62,15 @@ public:
 
     /// argNumber(...).toString(), without making the filled-in text.
     QString toStringWithNumber(const FormattedNumber &number) const;
+    /// toStringWithNumber() of this real form, or, where the plural rule
+    /// for fractions of the language the message is shown in (CLDR's, from
+    /// ICU) puts the number in the category "one", the n = 1 form of the
+    /// integer form: French and Brazilian Portuguese write "1,5 kilomètre"
+    /// but "2,5 kilomètres". Every other category keeps the real form, which
+    /// the catalogue writes in the one form its language takes for
+    /// fractions (Russian and Polish: the genitive singular).
+    QString toStringWithFraction(const FormattedNumber &number,
+                                 const TranslatableText &integerForm) const;
     /// argInteger(value, 0, 10, ' ').toString(), likewise.
     QString toStringWithInteger(int value) const;
     /// argNumber(...).argText(text, 0, ' ').toString(), likewise.
@@ -95,11 +106,13 @@ private:
     TranslatableText withArgument(const StoredArgument &argument) const;
     /// The message to fill in: translated, or the source text. Numbers take
     /// the decimal point of the language the message is written in.
-    const char *translated(bool hasCount, unsigned long count, QChar *decimalPoint) const;
+    const char *translated(const MessageLanguage &language, bool hasCount, unsigned long count,
+                           QChar *decimalPoint) const;
     /// The message as gettext finds it in the catalogue.
     const char *lookUp(unsigned long count) const;
-    QString render(const Argument *extra, int extraCount, bool hasCount,
-                   unsigned long count) const;
+    /// The message in language, or in the current one when it is null.
+    QString render(const Argument *extra, int extraCount, bool hasCount, unsigned long count,
+                   const MessageLanguage *language = nullptr) const;
 
     const char *m_domain = nullptr;
     QByteArray m_context;
@@ -120,6 +133,11 @@ TranslatableText makePluralText(const char *domain, const QByteArray &context,
 /// reads, for a text that is translated once, as the registry's names are:
 /// no message is made. It lives as long as text, or the catalogue.
 const char *translateContextText(const char *domain, const char *context, const char *text);
+
+class LanguageData;
+/// What CLDR says of the language the domain's messages are in now, as
+/// toString() would render them; null where no catalogue applies.
+const LanguageData *currentLanguageData(const char *domain);
 
 /// The library's translation domain.
 constexpr const char translationDomain[] = "tavrim5";

@@ -2,6 +2,9 @@
 #include "units/categorybuilder_p.h"
 #include "units/currency_p.h"
 
+#include "support/qtcompat_p.h"
+#include "translation/languagedata_p.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -57,6 +60,22 @@ QByteArray synonymContext(const CurrencyRow &row)
 QString currencyName(const char *description)
 {
     return arenaString(translateContextText(translationDomain, "currency name", description));
+}
+
+// The country's names as keys: the English one, then CLDR's in the
+// language of the messages where it differs ("Austria;Österreich").
+QString countryKeys(QLocale::Country country, const LanguageData *language)
+{
+    const QString english = QLocale::countryToString(country);
+    QString keys = english;
+    if (language) {
+        const QByteArray code = countryCode(country).toLatin1();
+        for (const QString &name : language->countryNames(code.constData())) {
+            if (name != english)
+                keys += QLatin1Char(';') + name;
+        }
+    }
+    return keys;
 }
 
 } // namespace
@@ -203,6 +222,8 @@ UnitCategory buildCurrencyCategory()
          "%1 Icelandic kronar"},
     };
 
+    // Country names are taken in the language of the registry's names.
+    const LanguageData *language = currentLanguageData(translationDomain);
     for (const CurrencyRow &row : rows) {
         const QString currency = currencyName(row.description);
         const QString code = arenaString(row.code);
@@ -214,7 +235,7 @@ UnitCategory buildCurrencyCategory()
         if (*row.sign)
             keys += QLatin1Char(';') + QString::fromUtf8(row.sign);
         if (row.country != QLocale::AnyCountry)
-            keys += QLatin1Char(';') + QLocale::countryToString(row.country);
+            keys += QLatin1Char(';') + countryKeys(row.country, language);
         keys += QLatin1Char(';') + currency;
         // The real form is usually the plural one: one text serves both.
         const QByteArray realText = arenaLiteral(row.real);
