@@ -254,6 +254,17 @@ Language currentLanguage(const char *domain)
     return answer;
 }
 
+} // namespace
+
+QChar messageDecimalPoint()
+{
+    bindDomain(translationDomain);
+    return currentLanguage(translationDomain).decimalPoint;
+}
+
+namespace
+{
+
 // The translations last found, a few per thread, for the messages printed
 // again and again: gettext's own search costs more than the rest of the
 // printing. An entry is found by the addresses of its message's texts and

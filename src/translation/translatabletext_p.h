@@ -110,6 +110,10 @@ const char *translateContextText(const char *domain, const char *context, const 
 /// The library's translation domain.
 constexpr const char translationDomain[] = "tavrim5";
 
+/// The decimal point of the language the library's messages are written in
+/// at the moment, in the calling thread; '.' without a catalogue.
+QChar messageDecimalPoint();
+
 /// One message as a catalogue template lists it.
 struct CatalogueMessage {
     QByteArray context;

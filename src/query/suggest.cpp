@@ -1,4 +1,4 @@
-#include "suggest.h"
+#include "query/query_p.h"
 
 #include <Tavrim/converter.h>
 
@@ -8,10 +8,8 @@
 #include <array>
 #include <tuple>
 
-namespace TavrimCli
+namespace Tavrim
 {
-
-using namespace Tavrim;
 
 namespace
 {
@@ -141,7 +139,7 @@ const QVector<Entry> &catalogueNames(const Converter &converter)
 
 } // namespace
 
-QList<Suggestion> unitSuggestions(const Converter &converter, const QString &typed)
+QList<QuerySuggestion> suggestUnits(const Converter &converter, const QString &typed)
 {
     if (typed.size() > longestCompared)
         return {};
@@ -187,10 +185,10 @@ QList<Suggestion> unitSuggestions(const Converter &converter, const QString &typ
     }
     std::sort(found.begin(), found.end());
 
-    QList<Suggestion> suggestions;
+    QList<QuerySuggestion> suggestions;
     for (const auto &f : qAsConst(found)) {
         const Entry &entry = entries.at(f.second);
-        const bool repeated = std::any_of(suggestions.cbegin(), suggestions.cend(), [&](const Suggestion &s) {
+        const bool repeated = std::any_of(suggestions.cbegin(), suggestions.cend(), [&](const QuerySuggestion &s) {
             return s.name == entry.name && s.unit == entry.unit;
         });
         if (!repeated)
@@ -201,26 +199,26 @@ QList<Suggestion> unitSuggestions(const Converter &converter, const QString &typ
     return suggestions;
 }
 
-QStringList categorySuggestions(const Converter &converter, const QString &typed)
+QList<UnitCategory> suggestCategories(const Converter &converter, const QString &typed)
 {
     if (typed.size() > longestCompared)
         return {};
     const QString typedFolded = folded(typed);
     const QString spelled = commonSpelling(typedFolded);
     const int limit = distanceLimit(typedFolded);
-    QVector<std::pair<int, QString>> found;
+    QVector<std::pair<int, UnitCategory>> found;
     for (const UnitCategory &category : converter.categories()) {
         const QString name = folded(category.name());
         const int d = std::min(distance(typedFolded, name, limit), distance(spelled, name, limit));
         if (d <= limit)
-            found.append({d, category.name()});
+            found.append({d, category});
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
-    QStringList names;
+    QList<UnitCategory> categories;
     for (const auto &f : qAsConst(found))
-        names.append(f.second);
-    return names;
+        categories.append(f.second);
+    return categories;
 }
 
-} // namespace TavrimCli
+} // namespace Tavrim

@@ -1,0 +1,640 @@
+#include "query/query_p.h"
+
+#include "translation/translatabletext_p.h"
+
+#include <Tavrim/converter.h>
+#include <Tavrim/currency.h>
+
+#include <cmath>
+
+namespace Tavrim
+{
+
+namespace
+{
+
+// Where one argument ends and the next begins, in the text of a query made
+// of several: no name holds it.
+constexpr QChar boundary = QChar(0x1f);
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == boundary;
+}
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool isFractionSlash(QChar c)
+{
+    return c == QLatin1Char('/') || c == QChar(0x2044);
+}
+
+// The vulgar fractions of Unicode, as numerator and denominator.
+bool vulgarFraction(QChar c, int *numerator, int *denominator)
+{
+    struct Fraction {
+        ushort character;
+        int numerator;
+        int denominator;
+    };
+    static constexpr Fraction fractions[] = {
+        {0x00bc, 1, 4}, {0x00bd, 1, 2}, {0x00be, 3, 4}, {0x2150, 1, 7},  {0x2151, 1, 9},
+        {0x2152, 1, 10}, {0x2153, 1, 3}, {0x2154, 2, 3}, {0x2155, 1, 5}, {0x2156, 2, 5},
+        {0x2157, 3, 5}, {0x2158, 4, 5}, {0x2159, 1, 6}, {0x215a, 5, 6},  {0x215b, 1, 8},
+        {0x215c, 3, 8}, {0x215d, 5, 8}, {0x215e, 7, 8}, {0x2189, 0, 3},
+    };
+    for (const Fraction &f : fractions) {
+        if (c.unicode() == f.character) {
+            *numerator = f.numerator;
+            *denominator = f.denominator;
+            return true;
+        }
+    }
+    return false;
+}
+
+int skipDigits(const QString &text, int i)
+{
+    while (i < text.size() && isDigit(text.at(i)))
+        ++i;
+    return i;
+}
+
+bool hasNonZeroDigit(QStringView digits)
+{
+    for (QChar c : digits) {
+        if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
+            return true;
+    }
+    return false;
+}
+
+// The word that starts like a number but is none, for its message: the
+// digits, separators and exponent of "1.2.3" or "1,5e3", the letters of a
+// "0x10" too.
+QString malformedWord(const QString &text, int start)
+{
+    int i = start;
+    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        ++i;
+    const bool radixPrefix = i + 1 < text.size() && text.at(i) == QLatin1Char('0')
+        && QStringLiteral("xXbBoO").contains(text.at(i + 1));
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        const bool exponent = (c == QLatin1Char('e') || c == QLatin1Char('E')) && i + 1 < text.size()
+            && (isDigit(text.at(i + 1)) || text.at(i + 1) == QLatin1Char('+')
+                || text.at(i + 1) == QLatin1Char('-'));
+        if (isDigit(c) || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('_')
+            || isFractionSlash(c) || (radixPrefix && c.isLetterOrNumber())) {
+            ++i;
+        } else if (exponent) {
+            i += 2;
+        } else {
+            break;
+        }
+    }
+    return text.mid(start, i - start);
+}
+
+// The first word of the text, for a query that does not start with a number.
+QString firstWord(const QString &text, int start)
+{
+    int end = start;
+    while (end < text.size() && !isBlank(text.at(end)))
+        ++end;
+    return text.mid(start, end - start);
+}
+
+Amount failed(Amount::Status status, const QString &text)
+{
+    Amount amount;
+    amount.status = status;
+    amount.text = text;
+    return amount;
+}
+
+// A number whose digits fit a double: out of range above, underflow below.
+Amount checked(double number, bool nonZero, int start, int end, const QString &text)
+{
+    Amount amount;
+    amount.text = text.mid(start, end - start);
+    amount.text.replace(boundary, QLatin1Char(' '));
+    amount.end = end;
+    if (!std::isfinite(number))
+        amount.status = Amount::OutOfRange;
+    else if (number == 0 && nonZero)
+        amount.status = Amount::Underflow;
+    else
+        amount.status = Amount::Number;
+    amount.number = number;
+    return amount;
+}
+
+} // namespace
+
+Amount readAmount(const QString &text, bool decimalComma)
+{
+    int i = 0;
+    while (i < text.size() && isBlank(text.at(i)))
+        ++i;
+    const int start = i;
+    double sign = 1;
+    if (i < text.size()
+        && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-') || text.at(i) == QChar(0x2212))) {
+        sign = text.at(i) == QLatin1Char('+') ? 1 : -1;
+        ++i;
+    }
+    const int integerStart = i;
+    i = skipDigits(text, i);
+    const QStringView integer = QStringView(text).mid(integerStart, i - integerStart);
+    const auto wholeNumber = [&] { return integer.isEmpty() ? 0.0 : integer.toDouble(); };
+
+    int numerator = 0;
+    int denominator = 1;
+    // 2¾
+    if (i < text.size() && vulgarFraction(text.at(i), &numerator, &denominator)) {
+        ++i;
+        const double number = sign * (wholeNumber() + double(numerator) / denominator);
+        return checked(number, false, start, i, text);
+    }
+    // 3/4
+    if (!integer.isEmpty() && i + 1 < text.size() && isFractionSlash(text.at(i))
+        && isDigit(text.at(i + 1))) {
+        const int denominatorStart = i + 1;
+        i = skipDigits(text, denominatorStart);
+        const double d = QStringView(text).mid(denominatorStart, i - denominatorStart).toDouble();
+        if (d == 0 || (i < text.size() && (isDigit(text.at(i)) || text.at(i) == QLatin1Char('.'))))
+            return failed(Amount::Malformed, malformedWord(text, start));
+        return checked(sign * (wholeNumber() / d), hasNonZeroDigit(integer), start, i, text);
+    }
+
+    // A decimal number with its exponent, as the C locale writes it.
+    int fractionStart = i;
+    int fractionEnd = i;
+    bool point = false;
+    if (i < text.size()
+        && (text.at(i) == QLatin1Char('.') || (decimalComma && text.at(i) == QLatin1Char(',')))) {
+        fractionStart = i + 1;
+        fractionEnd = skipDigits(text, fractionStart);
+        if (integer.isEmpty() && fractionEnd == fractionStart)
+            return failed(Amount::NoAmount, firstWord(text, start));
+        i = fractionEnd;
+        point = true;
+    }
+    const QStringView fraction = QStringView(text).mid(fractionStart, fractionEnd - fractionStart);
+    if (integer.isEmpty() && fraction.isEmpty())
+        return failed(Amount::NoAmount, firstWord(text, start));
+
+    QString exponent;
+    if (i + 1 < text.size() && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        int j = i + 1;
+        if (text.at(j) == QLatin1Char('+') || text.at(j) == QLatin1Char('-'))
+            ++j;
+        const int digitsEnd = skipDigits(text, j);
+        if (digitsEnd > j) {
+            exponent = text.mid(i, digitsEnd - i);
+            i = digitsEnd;
+        }
+    }
+
+    // What follows a number either ends it or starts its unit: more digits
+    // or separators, or the letters of "0x10", make it no number at all.
+    if (i < text.size()) {
+        const QChar next = text.at(i);
+        const bool radixPrefix = integer == QLatin1String("0") && !point
+            && exponent.isEmpty() && QStringLiteral("xXbBoO").contains(next) && i + 1 < text.size()
+            && text.at(i + 1).isLetterOrNumber();
+        if (isDigit(next) || next == QLatin1Char('.') || next == QLatin1Char(',')
+            || next == QLatin1Char('_') || isFractionSlash(next) || radixPrefix)
+            return failed(Amount::Malformed, malformedWord(text, start));
+    }
+
+    // 1 1/2 and 1 ½: a whole number, blanks, and a fraction.
+    if (!point && exponent.isEmpty() && !integer.isEmpty()) {
+        int j = i;
+        while (j < text.size() && isBlank(text.at(j)))
+            ++j;
+        if (j > i && j < text.size() && vulgarFraction(text.at(j), &numerator, &denominator)) {
+            const double number = sign * (wholeNumber() + double(numerator) / denominator);
+            return checked(number, false, start, j + 1, text);
+        }
+        const int numeratorEnd = skipDigits(text, j);
+        if (j > i && numeratorEnd > j && numeratorEnd + 1 < text.size()
+            && isFractionSlash(text.at(numeratorEnd)) && isDigit(text.at(numeratorEnd + 1))) {
+            const int denominatorEnd = skipDigits(text, numeratorEnd + 1);
+            const double n = QStringView(text).mid(j, numeratorEnd - j).toDouble();
+            const double d =
+                QStringView(text).mid(numeratorEnd + 1, denominatorEnd - numeratorEnd - 1).toDouble();
+            if (d == 0)
+                return failed(Amount::Malformed, malformedWord(text, j));
+            return checked(sign * (wholeNumber() + n / d), false, start, denominatorEnd, text);
+        }
+    }
+
+    QString number = integer.isEmpty() ? QStringLiteral("0") : integer.toString();
+    if (!fraction.isEmpty())
+        number += QLatin1Char('.') + fraction.toString();
+    number += exponent;
+    const double value = sign * number.toDouble();
+    return checked(value, hasNonZeroDigit(integer) || hasNonZeroDigit(fraction), start, i, text);
+}
+
+namespace
+{
+
+struct Word {
+    int start;
+    int end;
+};
+
+QVector<Word> wordsOf(const QString &text)
+{
+    QVector<Word> words;
+    int i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && isBlank(text.at(i)))
+            ++i;
+        const int start = i;
+        while (i < text.size() && !isBlank(text.at(i)))
+            ++i;
+        if (i > start)
+            words.append({start, i});
+    }
+    return words;
+}
+
+// A part of a query as a name: blanks around it dropped, and where it spans
+// several arguments, one blank between them.
+QString cleanName(QString text)
+{
+    text.replace(boundary, QLatin1Char(' '));
+    return text.trimmed();
+}
+
+// Where the target begins: "->", "→", "=" anywhere, or the word "in" or "to"
+// between two names ("in" alone is the inch: "12 in cm", "5 ft in").
+bool findSeparator(const QString &rest, int *from, int *to)
+{
+    int best = -1;
+    int length = 0;
+    for (const QString &glued : {QStringLiteral("->"), QStringLiteral("\u2192"), QStringLiteral("=")}) {
+        const int at = rest.indexOf(glued);
+        if (at >= 0 && (best < 0 || at < best)) {
+            best = at;
+            length = glued.size();
+        }
+    }
+    const QVector<Word> words = wordsOf(rest);
+    for (int w = 1; w + 1 < words.size(); ++w) {
+        const QStringView word = QStringView(rest).mid(words[w].start, words[w].end - words[w].start);
+        if (word == QLatin1String("in") || word == QLatin1String("to")) {
+            if (best < 0 || words[w].start < best) {
+                best = words[w].start;
+                length = word.size();
+            }
+            break;
+        }
+    }
+    if (best < 0)
+        return false;
+    *from = best;
+    *to = best + length;
+    return true;
+}
+
+bool sharesACategory(const QList<Unit> &a, const QList<Unit> &b)
+{
+    for (const Unit &x : a) {
+        for (const Unit &y : b) {
+            if (x.categoryId() == y.categoryId())
+                return true;
+        }
+    }
+    return false;
+}
+
+// Names split from one text: the source's, and the target's if any.
+struct Names {
+    QString source;
+    QString target;
+};
+
+// One text without separator: the name of the source, or of the source and
+// the target. The whole text when the catalogue knows it; else the split
+// at a blank whose two sides convert, the longest source first; else one
+// whose sides are both names, or whose source is one; else the last word
+// as the target when it is a name, so that the error is about the rest.
+// Returns how good the split is: 4 for a whole name, 3 for two names that
+// convert, 2 for two names, 1 for a known source, 0 for a known target.
+int splitNames(const QString &part, const Converter &converter, Names *names)
+{
+    names->source = part;
+    if (converter.unit(part).isValid())
+        return 4;
+    // No name of the catalogue has more than a few words: a longer text is
+    // not split, which would take time in the square of its length.
+    constexpr int mostWords = 16;
+    const QVector<Word> words = wordsOf(part);
+    if (words.size() < 2 || words.size() > mostWords)
+        return -1;
+
+    // unit() tells whether a name is known; units() is asked only for the
+    // pairs whose first meanings do not convert.
+    int bestTier = -1;
+    int bestSplit = 0;
+    for (int k = words.size() - 1; k >= 1 && bestTier < 3; --k) {
+        const QString source = cleanName(part.left(words[k].start));
+        const Unit from = converter.unit(source);
+        if (!from.isValid())
+            continue;
+        const QString target = cleanName(part.mid(words[k].start));
+        const Unit to = converter.unit(target);
+        const int tier = !to.isValid() ? 1
+            : from.categoryId() == to.categoryId()
+                || sharesACategory(converter.units(source), converter.units(target))
+            ? 3
+            : 2;
+        if (tier > bestTier) {
+            bestTier = tier;
+            bestSplit = k;
+        }
+    }
+    if (bestTier < 0) {
+        const int last = words.size() - 1;
+        if (!converter.unit(cleanName(part.mid(words[last].start))).isValid())
+            return -1;
+        bestSplit = last;
+        bestTier = 0;
+    }
+    names->source = cleanName(part.left(words[bestSplit].start));
+    names->target = cleanName(part.mid(words[bestSplit].start));
+    return bestTier;
+}
+
+// Whether the language of the library's messages writes a decimal comma.
+bool readsDecimalComma()
+{
+    return messageDecimalPoint() == QLatin1Char(',');
+}
+
+// Why a currency has no rate: downloads switched off, a feed read that does
+// not list it, or no feed read at all.
+Query::RateProblem rateProblemNow()
+{
+    if (Currency::conversionTableDate().isValid())
+        return Query::NotInFeed;
+    if (qEnvironmentVariableIsSet("QUOR5ZELMAR_NO_DOWNLOAD"))
+        return Query::DownloadsOff;
+    return Query::NeverFetched;
+}
+
+} // namespace
+
+Query QueryPrivate::read(const QStringList &pieces)
+{
+    auto *query = new QueryPrivate;
+    const Query answer(query);
+    query->text = pieces.join(QLatin1Char(' '));
+    QStringList parts = pieces;
+    for (QString &part : parts)
+        part.replace(boundary, QLatin1Char(' '));
+    if (!parts.isEmpty())
+        parts.first() = parts.first().trimmed();
+    const QString text = parts.join(boundary);
+
+    const bool decimalComma = readsDecimalComma();
+    const Amount amount = readAmount(text, decimalComma);
+    query->amountText = amount.text;
+    query->amount = amount.number;
+    switch (amount.status) {
+    case Amount::Number:
+        break;
+    case Amount::NoAmount:
+        query->error = Query::NoAmount;
+        query->errorText = amount.text;
+        return answer;
+    case Amount::Malformed:
+    case Amount::DecimalComma:
+        query->error = !decimalComma && amount.text.contains(QLatin1Char(',')) ? Query::DecimalComma
+                                                                              : Query::NotANumber;
+        query->errorText = amount.text;
+        return answer;
+    case Amount::OutOfRange:
+        query->error = Query::AmountOutOfRange;
+        query->errorText = amount.text;
+        return answer;
+    case Amount::Underflow:
+        query->error = Query::AmountUnderflow;
+        query->errorText = amount.text;
+        return answer;
+    }
+
+    const Converter converter;
+    query->split(text, amount.end, converter);
+    if (query->error == Query::NoError)
+        query->convert(converter);
+    return answer;
+}
+
+void QueryPrivate::split(const QString &text, int after, const Converter &converter)
+{
+    int i = after;
+    while (i < text.size() && text.at(i) != boundary && isBlank(text.at(i)))
+        ++i;
+    if (i < text.size() && text.at(i) == boundary)
+        ++i;
+    const QString rest = text.mid(i);
+    if (rest.isEmpty()) {
+        error = Query::MissingUnit;
+        errorText = amountText;
+        return;
+    }
+
+    error = Query::NoError;
+    int from = 0;
+    int to = 0;
+    if (findSeparator(rest, &from, &to)) {
+        sourceText = cleanName(rest.left(from));
+        targetText = cleanName(rest.mid(to));
+        const QString separator = rest.mid(from, to - from);
+        if (sourceText.isEmpty()) {
+            error = Query::MissingSource;
+            errorText = separator;
+        } else if (targetText.isEmpty()) {
+            error = Query::MissingTarget;
+            errorText = separator;
+        }
+        return;
+    }
+
+    const QStringList names = rest.split(boundary);
+    Names split;
+    if (names.size() > 2) {
+        // "2 nautical miles km" as four arguments: read as one text when
+        // that finds names that convert.
+        if (splitNames(cleanName(rest), converter, &split) < 3) {
+            error = Query::TooManyArguments;
+            errorText = names.at(2);
+            return;
+        }
+    } else if (names.size() == 2) {
+        split = {names.at(0), names.at(1)};
+    } else {
+        splitNames(names.at(0), converter, &split);
+    }
+    sourceText = split.source;
+    targetText = split.target;
+}
+
+void QueryPrivate::convert(const Converter &converter)
+{
+    sourceCandidates = converter.units(sourceText);
+    if (sourceCandidates.isEmpty()) {
+        error = Query::UnknownUnit;
+        errorText = sourceText;
+        suggestions = suggestUnits(converter, sourceText);
+        return;
+    }
+
+    // The pair decides the category: the first of the source's that also
+    // knows the target.
+    Unit from = sourceCandidates.first();
+    Unit to;
+    if (targetText.isEmpty()) {
+        to = from.category().defaultUnit();
+    } else {
+        targetCandidates = converter.units(targetText);
+        if (targetCandidates.isEmpty()) {
+            source = from;
+            error = Query::UnknownTarget;
+            errorText = targetText;
+            suggestions = suggestUnits(converter, targetText);
+            return;
+        }
+        for (const Unit &s : qAsConst(sourceCandidates)) {
+            for (const Unit &t : qAsConst(targetCandidates)) {
+                if (to.isNull() && s.categoryId() == t.categoryId()) {
+                    from = s;
+                    to = t;
+                }
+            }
+        }
+        if (to.isNull()) {
+            source = from;
+            target = targetCandidates.first();
+            error = Query::CategoriesDiffer;
+            return;
+        }
+    }
+    source = from;
+    target = to;
+    UnitCategory category = from.category();
+
+    if (category.id() == TemperatureCategory) {
+        // Nothing is colder than absolute zero; a little rounding is.
+        const Unit kelvin = converter.unit(Kelvin);
+        if (kelvin.fromDefault(from.toDefault(amount)) < -1e-9) {
+            limit = Value(from.fromDefault(kelvin.toDefault(0)), from);
+            error = Query::BelowAbsoluteZero;
+            return;
+        }
+    }
+
+    const Value converted = category.convert(Value(amount, from), to);
+    if (!converted.isValid() && category.hasOnlineConversionTable()) {
+        // A currency whose rate the online table has not given yet has a
+        // NaN factor, and so does every amount converted from or to it.
+        unrated = std::isnan(from.toDefault(1)) ? from : std::isnan(to.toDefault(1)) ? to : Unit();
+        if (!unrated.isNull()) {
+            error = Query::NoExchangeRate;
+            rateProblem = rateProblemNow();
+            return;
+        }
+    }
+    if (!converted.isValid()) {
+        error = Query::NoNumber;
+        return;
+    }
+    if (!std::isfinite(converted.number())) {
+        error = Query::NotFinite;
+        return;
+    }
+    result = converted;
+}
+
+Query::Query() = default;
+
+Query::Query(QueryPrivate *data)
+    : d(data)
+{
+}
+
+Query::Query(const Query &other) = default;
+Query::~Query() = default;
+Query &Query::operator=(const Query &other) = default;
+
+Query Query::read(const QString &text)
+{
+    return QueryPrivate::read(QStringList{text});
+}
+
+Query Query::read(const QStringList &arguments)
+{
+    return QueryPrivate::read(arguments);
+}
+
+Query::Error Query::error() const
+{
+    return d ? d->error : NoAmount;
+}
+
+bool Query::isValid() const
+{
+    return d && d->error == NoError;
+}
+
+// An empty query reads as the default data; only error() is not a member's
+// default, so each accessor answers for a null d itself.
+#define TAVRIM_QUERY_FIELD(type, name)                                                             \
+    type Query::name() const { return d ? d->name : type(); }
+
+TAVRIM_QUERY_FIELD(QString, errorText)
+TAVRIM_QUERY_FIELD(QString, text)
+TAVRIM_QUERY_FIELD(QString, amountText)
+TAVRIM_QUERY_FIELD(double, amount)
+TAVRIM_QUERY_FIELD(QString, sourceText)
+TAVRIM_QUERY_FIELD(QString, targetText)
+TAVRIM_QUERY_FIELD(Unit, source)
+TAVRIM_QUERY_FIELD(Unit, target)
+TAVRIM_QUERY_FIELD(Value, result)
+TAVRIM_QUERY_FIELD(QList<Unit>, sourceCandidates)
+TAVRIM_QUERY_FIELD(QList<Unit>, targetCandidates)
+TAVRIM_QUERY_FIELD(QList<QuerySuggestion>, suggestions)
+TAVRIM_QUERY_FIELD(Value, limit)
+
+#undef TAVRIM_QUERY_FIELD
+
+Query::RateProblem Query::rateProblem() const
+{
+    return d ? d->rateProblem : NoRateProblem;
+}
+
+Unit Query::unratedCurrency() const
+{
+    return d ? d->unrated : Unit();
+}
+
+QList<QuerySuggestion> Query::unitSuggestions(const QString &typed)
+{
+    return suggestUnits(Converter(), typed);
+}
+
+QList<UnitCategory> Query::categorySuggestions(const QString &typed)
+{
+    return suggestCategories(Converter(), typed);
+}
+
+} // namespace Tavrim

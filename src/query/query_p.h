@@ -1,0 +1,72 @@
+#ifndef TAVRIM_QUERY_P_H
+#define TAVRIM_QUERY_P_H
+
+#include <Tavrim/query.h>
+
+#include <QSharedData>
+
+namespace Tavrim
+{
+
+class Converter;
+
+/// The amount at the start of a query.
+struct Amount {
+    enum Status {
+        Number,
+        NoAmount,     // nothing that starts like a number
+        Malformed,    // starts like a number but is none ("1.2.3", "0x10")
+        DecimalComma, // "1,5" where the language writes a decimal point
+        OutOfRange,   // too large for a double
+        Underflow,    // not zero, but too small for a double
+    };
+    Status status = NoAmount;
+    double number = 0;
+    /// The number as typed, or the word that is not one.
+    QString text;
+    /// Where the query goes on after the amount.
+    int end = 0;
+};
+
+/// Reads "-40", "1.5e3", ".5", "3/4", "1 1/2", "½" and "2¾" from the start of
+/// text. A comma is a decimal separator only with decimalComma.
+Amount readAmount(const QString &text, bool decimalComma);
+
+class QueryPrivate : public QSharedData
+{
+public:
+    /// Reads the pieces (one text, or a program's arguments) into a query.
+    static Query read(const QStringList &pieces);
+
+    /// Splits the text after the amount into source and target names, or
+    /// sets an error.
+    void split(const QString &text, int after, const Converter &converter);
+    /// Finds the units and converts, or sets an error.
+    void convert(const Converter &converter);
+
+    Query::Error error = Query::NoAmount;
+    Query::RateProblem rateProblem = Query::NoRateProblem;
+    QString errorText;
+    QString text;
+    QString amountText;
+    double amount = 0;
+    QString sourceText;
+    QString targetText;
+    Unit source;
+    Unit target;
+    Value result;
+    QList<Unit> sourceCandidates;
+    QList<Unit> targetCandidates;
+    QList<QuerySuggestion> suggestions;
+    Unit unrated;
+    Value limit;
+};
+
+/// The names likely meant by an unknown one, best first, at most five.
+QList<QuerySuggestion> suggestUnits(const Converter &converter, const QString &typed);
+/// The categories likely meant by an unknown name, best first.
+QList<UnitCategory> suggestCategories(const Converter &converter, const QString &typed);
+
+} // namespace Tavrim
+
+#endif
