@@ -26,8 +26,9 @@ cd "$(dirname "$0")"
 
 # zlib1g-dev: the download inflates compressed feeds itself; ca-certificates:
 # the system's certificate authorities, which the download trusts; openssl:
-# the rate suites make the certificates of their HTTPS server with it.
-packages=(g++ cmake make pkg-config qtbase5-dev gettext zlib1g-dev ca-certificates openssl)
+# the rate suites make the certificates of their HTTPS server with it;
+# libicu-dev: the query reader normalises typed names with ICU.
+packages=(g++ cmake make pkg-config qtbase5-dev gettext libicu-dev zlib1g-dev ca-certificates openssl)
 case "${1:-}" in
 fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
 memcheck) packages+=(valgrind) ;;

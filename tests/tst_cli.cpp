@@ -128,6 +128,17 @@ private slots:
         QTest::newRow("amount with unit") << QStringList{"12 km", "mi"} << "7.45645 miles\n";
         QTest::newRow("no blank") << QStringList{"12km", "mi"} << "7.45645 miles\n";
         QTest::newRow("to the default unit") << QStringList{"12", "km"} << "12000 meters\n";
+        // What people type reaches the unit: letter case where one unit
+        // answers, British spellings, abbreviations, "degrees".
+        QTest::newRow("letter case") << QStringList{"12", "KM", "m"} << "12000 meters\n";
+        QTest::newRow("metre") << QStringList{"1", "metre", "cm"} << "100 centimeters\n";
+        QTest::newRow("kilometres") << QStringList{"2", "kilometres", "m"} << "2000 meters\n";
+        QTest::newRow("litre") << QStringList{"1", "litre", "ml"} << "1000 milliliters\n";
+        QTest::newRow("sec") << QStringList{"90", "sec", "min"} << "1.5 minutes\n";
+        QTest::newRow("ha: the hectare, not the hectoampere") << QStringList{"1", "ha", "m²"}
+                                                             << "10000 square meters\n";
+        // (212 - 32) × 5/9 = 100
+        QTest::newRow("degrees F to C") << QStringList{"212 degrees F to C"} << "100 degrees Celsius\n";
         QTest::newRow("singular") << QStringList{"1000", "m", "km"} << "1 kilometer\n";
         QTest::newRow("negative") << QStringList{"-40", "km", "m"} << "-40000 meters\n";
         QTest::newRow("exponent") << QStringList{"1.5e3", "m", "km"} << "1.5 kilometers\n";
@@ -350,15 +361,11 @@ private slots:
         QTest::newRow("mL") << QStringList{"3", "mL"} << 1
                             << "unknown unit \"mL\"; did you mean \"ml\" (milliliters, Volume) or "
                                "\"Ml\" (megaliters, Volume)?\n";
-        QTest::newRow("metre") << QStringList{"1", "metre"} << 1
-                               << "unknown unit \"metre\"; did you mean \"meter\" (meters, Length)?\n";
-        QTest::newRow("kilometres") << QStringList{"1", "kilometres", "m"} << 1
-                                    << "did you mean \"kilometers\" (kilometers, Length)?";
-        QTest::newRow("litre") << QStringList{"1", "litre"} << 1 << "did you mean \"liter\" (liters, Volume)";
-        QTest::newRow("sec") << QStringList{"1", "sec"} << 1 << "did you mean \"s\" (seconds, Time)";
-        QTest::newRow("hr") << QStringList{"1", "hr"} << 1 << "did you mean \"h\" (hours, Time)";
-        QTest::newRow("ha: the hectare first") << QStringList{"1", "ha"} << 1
-                                               << "did you mean \"hectare\" (square hectometers, Area) or \"hA\"";
+        QTest::newRow("MM: letter case that two units answer") << QStringList{"1", "MM", "m"} << 1
+                                                               << "unknown unit \"MM\"; did you mean \"Mm\" "
+                                                                  "(megameters, Length) or \"mm\" (millimeters, Length)?\n";
+        QTest::newRow("a British misspelling") << QStringList{"1", "kilometrs", "m"} << 1
+                                               << "did you mean \"kilometers\" (kilometers, Length)";
         QTest::newRow("a misspelling") << QStringList{"1", "kilomter"} << 1
                                        << "did you mean \"kilometer\" (kilometers, Length)";
         QTest::newRow("a misspelled target") << QStringList{"1", "km", "mlie"} << 1

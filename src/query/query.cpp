@@ -1,5 +1,7 @@
 #include "query/query_p.h"
 
+#include "query/lookup_p.h"
+
 #include "translation/translatabletext_p.h"
 
 #include <Tavrim/converter.h>
@@ -274,7 +276,31 @@ QString cleanName(QString text)
     return text.trimmed();
 }
 
-// Where the target begins: "->", "→", "=" anywhere, or the word "in" or "to"
+// The words of the language of the library's messages that stand where
+// English writes "in" or "to": "nach" in German, "в" in Russian. Read
+// exactly, before any rule of letter case, so that "в" is never the volt.
+bool isTranslatedConnector(QStringView word)
+{
+    // gettext keeps the translation as long as the catalogue: a thread
+    // splits it again only when the language changes.
+    static const char source[] = "in|to";
+    const char *translated = translateContextText(translationDomain, connectorContext, source);
+    if (translated == source)
+        return false;
+    thread_local const char *splitFrom = nullptr;
+    thread_local QStringList connectors;
+    if (translated != splitFrom) {
+        connectors = QString::fromUtf8(translated).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        splitFrom = translated;
+    }
+    for (const QString &connector : qAsConst(connectors)) {
+        if (word == connector)
+            return true;
+    }
+    return false;
+}
+
+// Where the target begins: "->", "→", "=" anywhere, or a connector word
 // between two names ("in" alone is the inch: "12 in cm", "5 ft in").
 bool findSeparator(const QString &rest, int *from, int *to)
 {
@@ -290,7 +316,7 @@ bool findSeparator(const QString &rest, int *from, int *to)
     const QVector<Word> words = wordsOf(rest);
     for (int w = 1; w + 1 < words.size(); ++w) {
         const QStringView word = QStringView(rest).mid(words[w].start, words[w].end - words[w].start);
-        if (word == QLatin1String("in") || word == QLatin1String("to")) {
+        if (word == QLatin1String("in") || word == QLatin1String("to") || isTranslatedConnector(word)) {
             if (best < 0 || words[w].start < best) {
                 best = words[w].start;
                 length = word.size();
@@ -332,7 +358,7 @@ struct Names {
 int splitNames(const QString &part, const Converter &converter, Names *names)
 {
     names->source = part;
-    if (converter.unit(part).isValid())
+    if (!catalogueName(converter, part).isNull())
         return 4;
     // No name of the catalogue has more than a few words: a longer text is
     // not split, which would take time in the square of its length.
@@ -341,19 +367,17 @@ int splitNames(const QString &part, const Converter &converter, Names *names)
     if (words.size() < 2 || words.size() > mostWords)
         return -1;
 
-    // unit() tells whether a name is known; units() is asked only for the
-    // pairs whose first meanings do not convert.
+    // The first meanings tell whether a pair converts; units() is asked only
+    // for the pairs whose first meanings do not.
     int bestTier = -1;
     int bestSplit = 0;
     for (int k = words.size() - 1; k >= 1 && bestTier < 3; --k) {
-        const QString source = cleanName(part.left(words[k].start));
-        const Unit from = converter.unit(source);
-        if (!from.isValid())
+        const QString source = catalogueName(converter, cleanName(part.left(words[k].start)));
+        if (source.isNull())
             continue;
-        const QString target = cleanName(part.mid(words[k].start));
-        const Unit to = converter.unit(target);
-        const int tier = !to.isValid() ? 1
-            : from.categoryId() == to.categoryId()
+        const QString target = catalogueName(converter, cleanName(part.mid(words[k].start)));
+        const int tier = target.isNull() ? 1
+            : converter.unit(source).categoryId() == converter.unit(target).categoryId()
                 || sharesACategory(converter.units(source), converter.units(target))
             ? 3
             : 2;
@@ -364,7 +388,7 @@ int splitNames(const QString &part, const Converter &converter, Names *names)
     }
     if (bestTier < 0) {
         const int last = words.size() - 1;
-        if (!converter.unit(cleanName(part.mid(words[last].start))).isValid())
+        if (catalogueName(converter, cleanName(part.mid(words[last].start))).isNull())
             return -1;
         bestSplit = last;
         bestTier = 0;
@@ -392,6 +416,11 @@ Query::RateProblem rateProblemNow()
 }
 
 } // namespace
+
+void requestReaderTexts()
+{
+    isTranslatedConnector(QStringView());
+}
 
 Query QueryPrivate::read(const QStringList &pieces)
 {
@@ -491,7 +520,7 @@ void QueryPrivate::split(const QString &text, int after, const Converter &conver
 
 void QueryPrivate::convert(const Converter &converter)
 {
-    sourceCandidates = converter.units(sourceText);
+    sourceCandidates = converter.units(catalogueName(converter, sourceText));
     if (sourceCandidates.isEmpty()) {
         error = Query::UnknownUnit;
         errorText = sourceText;
@@ -506,7 +535,7 @@ void QueryPrivate::convert(const Converter &converter)
     if (targetText.isEmpty()) {
         to = from.category().defaultUnit();
     } else {
-        targetCandidates = converter.units(targetText);
+        targetCandidates = converter.units(catalogueName(converter, targetText));
         if (targetCandidates.isEmpty()) {
             source = from;
             error = Query::UnknownTarget;

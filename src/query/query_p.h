@@ -62,6 +62,12 @@ public:
     Value limit;
 };
 
+/// The context of the translatable list of connectors ("in|to").
+constexpr char connectorContext[] = "connectors of a typed query";
+/// Asks for every text the reader translates, so that the catalogue
+/// template lists them (the template is made of what the library asks for).
+void requestReaderTexts();
+
 /// The names likely meant by an unknown one, best first, at most five.
 QList<QuerySuggestion> suggestUnits(const Converter &converter, const QString &typed);
 /// The categories likely meant by an unknown name, best first.

@@ -1,5 +1,7 @@
 #include "query/query_p.h"
 
+#include "query/lookup_p.h"
+
 #include <Tavrim/converter.h>
 
 #include <QVector>
@@ -17,17 +19,6 @@ namespace
 // Names far longer than any of the catalogue are not compared letter by
 // letter: no distance small enough could come of it.
 constexpr int longestCompared = 64;
-
-// Abbreviations people type for names of the catalogue. A row whose name
-// the catalogue does not have is passed over.
-constexpr struct {
-    const char *typed;
-    const char *name;
-} abbreviations[] = {
-    {"sec", "s"},     {"secs", "s"},    {"hr", "h"},    {"hrs", "h"},     {"mins", "min"},
-    {"yr", "year"},   {"yrs", "years"}, {"lbs", "lb"},  {"ha", "hectare"}, {"kph", "km/h"},
-    {"kmh", "km/h"}, {"ltr", "l"},     {"cc", "cm³"},
-};
 
 QString withoutBlanks(const QString &text)
 {
@@ -145,11 +136,7 @@ QList<QuerySuggestion> suggestUnits(const Converter &converter, const QString &t
         return {};
     const QString typedFolded = folded(typed);
     const QString spelled = commonSpelling(typedFolded);
-    QString abbreviated;
-    for (const auto &row : abbreviations) {
-        if (typedFolded == QLatin1String(row.typed))
-            abbreviated = QString::fromUtf8(row.name);
-    }
+    const QString abbreviated = abbreviatedName(typedFolded);
 
     // Ranked by kind (0: the common spelling or the abbreviation, 1: letter
     // case or blanks, 2: spelling distance), then by distance, by the
