@@ -141,6 +141,12 @@ public:
     QString amountText() const;
     /// The amount, once read.
     double amount() const;
+    /// True when English reads the amount otherwise than the language of
+    /// the messages, whose reading amount() is: "1.500" is 1500 in German
+    /// and 1.5 in English. An application may want to warn.
+    bool hasOtherReading() const;
+    /// The amount as English reads it, where hasOtherReading().
+    double otherAmount() const;
     /// The source's name as typed, once found in the text.
     QString sourceText() const;
     /// The target's name as typed; empty when the text names none.

@@ -7,6 +7,7 @@
 #include <Tavrim/converter.h>
 #include <Tavrim/currency.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tavrim
@@ -110,6 +111,61 @@ QString firstWord(const QString &text, int start)
     return text.mid(start, end - start);
 }
 
+// A separator within a number: a point or a comma, and the language's own
+// group separator; the spaces that group digits count as one another.
+bool isSpaceGroupSeparator(QChar c)
+{
+    return c == QChar(0x00a0) || c == QChar(0x202f) || c == QChar(0x2009);
+}
+
+bool isGroupSeparator(QChar c, const NumberSeparators &separators)
+{
+    return c == separators.groupSeparator
+        || (isSpaceGroupSeparator(c)
+            && (isSpaceGroupSeparator(separators.groupSeparator) || separators.groupSeparator == QLatin1Char(' ')));
+}
+
+bool isNumberSeparator(QChar c, const NumberSeparators &language)
+{
+    return c == QLatin1Char('.') || c == QLatin1Char(',') || c == language.decimalPoint
+        || isGroupSeparator(c, language);
+}
+
+// The digits of a number written with the separators given ("1.234,5" in
+// German) as the C locale writes them ("1234.5"); false where the
+// separators do not read so: more than one decimal point, or groups of
+// other than three digits after the first.
+bool readDigits(QStringView token, const NumberSeparators &separators, QString *digits)
+{
+    digits->clear();
+    bool grouped = false;
+    bool fraction = false;
+    int group = 0;
+    for (const QChar c : token) {
+        if (isDigit(c)) {
+            digits->append(c);
+            ++group;
+        } else if (c == separators.decimalPoint && !fraction) {
+            if (grouped && group != 3)
+                return false;
+            digits->append(QLatin1Char('.'));
+            fraction = true;
+        } else if (!fraction && isGroupSeparator(c, separators)) {
+            if (grouped ? group != 3 : group < 1 || group > 3)
+                return false;
+            grouped = true;
+            group = 0;
+        } else {
+            return false;
+        }
+    }
+    if (grouped && !fraction && group != 3)
+        return false;
+    if (digits->startsWith(QLatin1Char('.')))
+        digits->prepend(QLatin1Char('0'));
+    return true;
+}
+
 Amount failed(Amount::Status status, const QString &text)
 {
     Amount amount;
@@ -137,7 +193,7 @@ Amount checked(double number, bool nonZero, int start, int end, const QString &t
 
 } // namespace
 
-Amount readAmount(const QString &text, bool decimalComma)
+Amount readAmount(const QString &text, const NumberSeparators &language)
 {
     int i = 0;
     while (i < text.size() && isBlank(text.at(i)))
@@ -173,22 +229,58 @@ Amount readAmount(const QString &text, bool decimalComma)
         return checked(sign * (wholeNumber() / d), hasNonZeroDigit(integer), start, i, text);
     }
 
-    // A decimal number with its exponent, as the C locale writes it.
-    int fractionStart = i;
-    int fractionEnd = i;
-    bool point = false;
-    if (i < text.size()
-        && (text.at(i) == QLatin1Char('.') || (decimalComma && text.at(i) == QLatin1Char(',')))) {
-        fractionStart = i + 1;
-        fractionEnd = skipDigits(text, fractionStart);
-        if (integer.isEmpty() && fractionEnd == fractionStart)
-            return failed(Amount::NoAmount, firstWord(text, start));
-        i = fractionEnd;
+    // A decimal number: digits and separators, each separator followed by
+    // a digit, read as the language writes numbers and as English does.
+    int tokenEnd = integerStart;
+    bool separated = false;
+    while (tokenEnd < text.size()) {
+        const QChar c = text.at(tokenEnd);
+        if (isDigit(c)) {
+            ++tokenEnd;
+        } else if (isNumberSeparator(c, language) && tokenEnd + 1 < text.size()
+                   && isDigit(text.at(tokenEnd + 1))) {
+            separated = true;
+            ++tokenEnd;
+        } else {
+            break;
+        }
+    }
+    const QStringView token = QStringView(text).mid(integerStart, tokenEnd - integerStart);
+    if (token.isEmpty())
+        return failed(Amount::NoAmount, firstWord(text, start));
+    QString digits;
+    QString otherDigits;
+    if (!separated) {
+        digits = token.toString();
+    } else {
+        const NumberSeparators english;
+        const bool readsInLanguage = readDigits(token, language, &digits);
+        const bool differs = language.decimalPoint != english.decimalPoint
+            || language.groupSeparator != english.groupSeparator;
+        QString inEnglish;
+        const bool readsInEnglish = differs && readDigits(token, english, &inEnglish);
+        if (readsInLanguage) {
+            if (readsInEnglish && inEnglish.toDouble() != digits.toDouble())
+                otherDigits = inEnglish;
+        } else if (readsInEnglish) {
+            digits = inEnglish;
+        } else {
+            // "1,5" in English: right with a decimal comma, which the
+            // language does not write.
+            QString withComma;
+            const bool commaReads = language.decimalPoint != QLatin1Char(',')
+                && readDigits(token, NumberSeparators{QLatin1Char(','), QLatin1Char('.')}, &withComma);
+            return failed(commaReads ? Amount::DecimalComma : Amount::Malformed, malformedWord(text, start));
+        }
+    }
+    i = tokenEnd;
+    // "5." as "5": a point that nothing follows.
+    bool point = separated;
+    if (i < text.size() && (text.at(i) == QLatin1Char('.') || text.at(i) == language.decimalPoint)
+        && !(i + 1 < text.size() && isDigit(text.at(i + 1)))) {
+        ++i;
         point = true;
     }
-    const QStringView fraction = QStringView(text).mid(fractionStart, fractionEnd - fractionStart);
-    if (integer.isEmpty() && fraction.isEmpty())
-        return failed(Amount::NoAmount, firstWord(text, start));
 
     QString exponent;
     if (i + 1 < text.size() && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
@@ -236,12 +328,13 @@ Amount readAmount(const QString &text, bool decimalComma)
         }
     }
 
-    QString number = integer.isEmpty() ? QStringLiteral("0") : integer.toString();
-    if (!fraction.isEmpty())
-        number += QLatin1Char('.') + fraction.toString();
-    number += exponent;
-    const double value = sign * number.toDouble();
-    return checked(value, hasNonZeroDigit(integer) || hasNonZeroDigit(fraction), start, i, text);
+    const double value = sign * QString(digits + exponent).toDouble();
+    Amount amount = checked(value, hasNonZeroDigit(digits), start, i, text);
+    if (!otherDigits.isEmpty() && amount.status == Amount::Number) {
+        amount.otherReading = true;
+        amount.otherNumber = sign * QString(otherDigits + exponent).toDouble();
+    }
+    return amount;
 }
 
 namespace
@@ -398,10 +491,26 @@ int splitNames(const QString &part, const Converter &converter, Names *names)
     return bestTier;
 }
 
-// Whether the language of the library's messages writes a decimal comma.
-bool readsDecimalComma()
+// The text with the full-width digits, signs and separators of East Asian
+// text as the ASCII ones that NFKC makes of them, so that the amount reads;
+// names are normalised where they are looked up. A fraction such as "¾"
+// is not normalised: NFKC makes "2¾" "23⁄4".
+QString withAsciiNumbers(const QString &text)
 {
-    return messageDecimalPoint() == QLatin1Char(',');
+    const auto fullWidth = [](QChar c) {
+        return (c >= QChar(0xff10) && c <= QChar(0xff19)) || c == QChar(0xff0b) || c == QChar(0xff0c)
+            || c == QChar(0xff0d) || c == QChar(0xff0e) || c == QChar(0xff0f) || c == QChar(0x3000);
+    };
+    if (std::none_of(text.cbegin(), text.cend(), fullWidth))
+        return text;
+    QString ascii = text;
+    for (QChar &c : ascii) {
+        if (c == QChar(0x3000))
+            c = QLatin1Char(' ');
+        else if (fullWidth(c))
+            c = QChar(c.unicode() - 0xff00 + 0x20);
+    }
+    return ascii;
 }
 
 // Why a currency has no rate: downloads switched off, a feed read that does
@@ -431,13 +540,14 @@ Query QueryPrivate::read(const QStringList &pieces)
     for (QString &part : parts)
         part.replace(boundary, QLatin1Char(' '));
     if (!parts.isEmpty())
-        parts.first() = parts.first().trimmed();
+        parts.first() = withAsciiNumbers(parts.first()).trimmed();
     const QString text = parts.join(boundary);
 
-    const bool decimalComma = readsDecimalComma();
-    const Amount amount = readAmount(text, decimalComma);
+    const Amount amount = readAmount(text, messageNumberSeparators());
     query->amountText = amount.text;
     query->amount = amount.number;
+    query->otherReading = amount.otherReading;
+    query->otherAmount = amount.otherNumber;
     switch (amount.status) {
     case Amount::Number:
         break;
@@ -446,9 +556,11 @@ Query QueryPrivate::read(const QStringList &pieces)
         query->errorText = amount.text;
         return answer;
     case Amount::Malformed:
+        query->error = Query::NotANumber;
+        query->errorText = amount.text;
+        return answer;
     case Amount::DecimalComma:
-        query->error = !decimalComma && amount.text.contains(QLatin1Char(',')) ? Query::DecimalComma
-                                                                              : Query::NotANumber;
+        query->error = Query::DecimalComma;
         query->errorText = amount.text;
         return answer;
     case Amount::OutOfRange:
@@ -643,8 +755,14 @@ TAVRIM_QUERY_FIELD(QList<Unit>, sourceCandidates)
 TAVRIM_QUERY_FIELD(QList<Unit>, targetCandidates)
 TAVRIM_QUERY_FIELD(QList<QuerySuggestion>, suggestions)
 TAVRIM_QUERY_FIELD(Value, limit)
+TAVRIM_QUERY_FIELD(double, otherAmount)
 
 #undef TAVRIM_QUERY_FIELD
+
+bool Query::hasOtherReading() const
+{
+    return d && d->otherReading;
+}
 
 Query::RateProblem Query::rateProblem() const
 {

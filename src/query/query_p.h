@@ -1,6 +1,8 @@
 #ifndef TAVRIM_QUERY_P_H
 #define TAVRIM_QUERY_P_H
 
+#include "translation/translatabletext_p.h"
+
 #include <Tavrim/query.h>
 
 #include <QSharedData>
@@ -26,11 +28,16 @@ struct Amount {
     QString text;
     /// Where the query goes on after the amount.
     int end = 0;
+    /// Whether English reads the number otherwise ("1.500" in German is
+    /// 1500, in English 1.5), and as what.
+    bool otherReading = false;
+    double otherNumber = 0;
 };
 
-/// Reads "-40", "1.5e3", ".5", "3/4", "1 1/2", "½" and "2¾" from the start of
-/// text. A comma is a decimal separator only with decimalComma.
-Amount readAmount(const QString &text, bool decimalComma);
+/// Reads "-40", "1.5e3", ".5", "3/4", "1 1/2", "½", "2¾" and "1,000" from the
+/// start of text, as the language writes numbers and as English does, the
+/// language's reading first.
+Amount readAmount(const QString &text, const NumberSeparators &language);
 
 class QueryPrivate : public QSharedData
 {
@@ -50,6 +57,8 @@ public:
     QString text;
     QString amountText;
     double amount = 0;
+    bool otherReading = false;
+    double otherAmount = 0;
     QString sourceText;
     QString targetText;
     Unit source;

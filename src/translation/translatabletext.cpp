@@ -153,20 +153,23 @@ QString substitute(const char *utf8, const QString *const *arguments, int count)
     return count == 0 ? QString(pattern) : substitute(pattern, arguments, count);
 }
 
-// The decimal point of a catalogue's language, from its header's
-// "Language:" field; '.' for a language Qt does not know.
-QChar decimalPointOf(const char *header)
+// The decimal point and digit group separator of a catalogue's language,
+// from its header's "Language:" field; the C locale's for a language Qt
+// does not know.
+NumberSeparators separatorsOf(const char *header)
 {
     static const char field[] = "\nLanguage: ";
     const char *start = std::strstr(header, field);
     if (!start && std::strncmp(header, field + 1, sizeof field - 2) == 0)
         start = header - 1;
     if (!start)
-        return QLatin1Char('.');
+        return {};
     start += sizeof field - 1;
     const char *end = start + std::strcspn(start, "@\n");
     const QLocale locale(QString::fromLatin1(start, int(end - start)));
-    return locale.language() == QLocale::C ? QLatin1Char('.') : localeDecimalPoint(locale);
+    if (locale.language() == QLocale::C)
+        return {};
+    return {localeDecimalPoint(locale), localeGroupSeparator(locale)};
 }
 
 // glibc keeps the translations it has found until it counts a change of the
@@ -200,6 +203,7 @@ struct Language {
     bool hasCatalogue;
     QChar decimalPoint;
     unsigned generation;
+    QChar groupSeparator;
 };
 
 // Plain data, so that a thread reads it without a guard.
@@ -210,7 +214,7 @@ struct KeptLanguage {
     char languageVariable[120];
     char localeName[80];
 };
-thread_local KeptLanguage keptLanguage = {nullptr, {false, QChar(), 0}, 0, {}, {}};
+thread_local KeptLanguage keptLanguage = {nullptr, {false, QChar(), 0, QChar()}, 0, {}, {}};
 
 bool keptEquals(const char *kept, const char *current, size_t length)
 {
@@ -240,7 +244,9 @@ Language currentLanguage(const char *domain)
     const char *found = dcgettext(domain, header, LC_MESSAGES);
     Language answer;
     answer.hasCatalogue = found != header;
-    answer.decimalPoint = answer.hasCatalogue ? decimalPointOf(found) : QLatin1Char('.');
+    const NumberSeparators separators = answer.hasCatalogue ? separatorsOf(found) : NumberSeparators();
+    answer.decimalPoint = separators.decimalPoint;
+    answer.groupSeparator = separators.groupSeparator;
     answer.generation = 0;
     kept.domain = nullptr;
     if (variableLength < sizeof kept.languageVariable && localeLength < sizeof kept.localeName) {
@@ -256,10 +262,11 @@ Language currentLanguage(const char *domain)
 
 } // namespace
 
-QChar messageDecimalPoint()
+NumberSeparators messageNumberSeparators()
 {
     bindDomain(translationDomain);
-    return currentLanguage(translationDomain).decimalPoint;
+    const Language language = currentLanguage(translationDomain);
+    return {language.decimalPoint, language.groupSeparator};
 }
 
 namespace

@@ -110,9 +110,14 @@ const char *translateContextText(const char *domain, const char *context, const 
 /// The library's translation domain.
 constexpr const char translationDomain[] = "tavrim5";
 
-/// The decimal point of the language the library's messages are written in
-/// at the moment, in the calling thread; '.' without a catalogue.
-QChar messageDecimalPoint();
+/// How a language writes the parts of a number.
+struct NumberSeparators {
+    QChar decimalPoint = QLatin1Char('.');
+    QChar groupSeparator = QLatin1Char(',');
+};
+/// The separators of the language the library's messages are written in at
+/// the moment, in the calling thread; English's without a catalogue.
+NumberSeparators messageNumberSeparators();
 
 /// One message as a catalogue template lists it.
 struct CatalogueMessage {
