@@ -505,6 +505,42 @@ private slots:
         QVERIFY2(dot.out.startsWith(QLatin1String("1500 ")), qPrintable(dot.out));
     }
 
+    // The library reads the query in the language of the messages: its
+    // connectors, its numbers, and units named in it. 12 km are
+    // 7.456454 mi; 1.500 m in German are 1500 m.
+    void languageOfTheQuery_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("German nach") << "de" << QStringList{"12 km nach mi"} << "7,45645 Meilen\n";
+        QTest::newRow("German groups") << "de" << QStringList{"1.500 m", "km"} << "1,5 Kilometer\n";
+        QTest::newRow("French en") << "fr" << QStringList{"12 km en mi"} << "7,45645 milles\n";
+        QTest::newRow("Spanish a") << "es" << QStringList{"12", "km", "a", "mi"} << "7,45645 millas\n";
+        QTest::newRow("Russian в, not the volt") << "ru" << QStringList{"12 км в мили"} << "7,45645 мили\n";
+        QTest::newRow("Polish na, not the nanoampere") << "pl" << QStringList{"12 km na mi"} << "7,45645 mili\n";
+        QTest::newRow("Japanese から") << "ja" << QStringList{"12 km から mi"} << "7.45645 マイル\n";
+        QTest::newRow("English groups") << "" << QStringList{"1,000 m", "km"} << "1 kilometer\n";
+        // 5 ft 10 in are 70 in, 177.8 cm.
+        QTest::newRow("a mixed amount") << "" << QStringList{"5 ft 10 in in cm"} << "177.8 centimeters\n";
+        QTest::newRow("a mixed amount as arguments") << "" << QStringList{"5", "ft", "10", "in", "cm"}
+                                                     << "177.8 centimeters\n";
+        QTest::newRow("feet and inches in primes") << "" << QStringList{"5\u203210\u2033", "cm"}
+                                                   << "177.8 centimeters\n";
+    }
+
+    void languageOfTheQuery()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        const Run run = tavrim(arguments, QByteArray(), {QStringLiteral("LANGUAGE=") + language});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out, expected);
+        QCOMPARE(run.code, 0);
+    }
+
     // One query a line: each answered in its place, errors too.
     void batch()
     {

@@ -126,6 +126,26 @@ private slots:
         QTest::newRow("exponent") << en << "1.5e3 m km" << Meter << Kilometer << 1.5;
         QTest::newRow("full-width digits") << en << "\uff11\uff12 km m" << Kilometer << Meter << 12000.0;
 
+        // Mixed amounts: the sum of their terms, in the first term's unit.
+        QTest::newRow("ft in") << en << "5 ft 10 in cm" << Foot << Centimeter << 70 * 2.54;
+        QTest::newRow("ft in in") << en << "5 ft 10 in in cm" << Foot << Centimeter << 70 * 2.54;
+        QTest::newRow("ft in in: the last in is the target") << en << "5 ft 10 in in" << Foot << Inch << 70.0;
+        QTest::newRow("ft in, no target") << en << "5 ft 10 in" << Foot << Meter << 70 * inch;
+        QTest::newRow("apostrophe and quote") << en << "5'10\" cm" << Foot << Centimeter << 70 * 2.54;
+        QTest::newRow("primes") << en << "5\u203210\u2033 cm" << Foot << Centimeter << 70 * 2.54;
+        QTest::newRow("negative") << en << "-5 ft 10 in m" << Foot << Meter << -70 * inch;
+        QTest::newRow("h min") << en << "3 h 20 min min" << Hour << Minute << 200.0;
+        QTest::newRow("hours minutes") << en << "2 hours 30 minutes in min" << Hour << Minute << 150.0;
+        QTest::newRow("three terms") << en << "1 h 1 min 1 s s" << Hour << Second << 3661.0;
+        QTest::newRow("lb oz") << en << "1 lb 4 oz g" << Pound << Gram << 1.25 * 453.59237;
+        QTest::newRow("degrees, minutes, seconds") << en << "12°30′15″ deg" << Degree << Degree
+                                                   << 12 + 30 / 60.0 + 15 / 3600.0;
+        QTest::newRow("1:30 h") << en << "1:30 h min" << Hour << Minute << 90.0;
+        QTest::newRow("1:30:15 h") << en << "1:30:15 h s" << Hour << Second << 5415.0;
+        QTest::newRow("1 1/2 cups") << en << "1 1/2 cups ml" << Cup << Milliliter << 1.5 * 236.5882365;
+        QTest::newRow("m2 is a name, no mixed amount") << en << "1 m2 ft2" << SquareMeter << SquareFoot
+                                                       << 1 / (foot * foot);
+
         // Numbers as the language writes them.
         QTest::newRow("English groups") << en << "1,000 m km" << Meter << Kilometer << 1.0;
         QTest::newRow("English groups and point") << en << "12,345.5 m km" << Meter << Kilometer << 12.3455;
@@ -267,6 +287,8 @@ private slots:
         QTest::newRow("overflow") << en << "1e308 km mm" << Query::NotFinite << "";
         QTest::newRow("zero mpg") << en << "0 mpg l/100 km" << Query::NotFinite << "";
         QTest::newRow("no rate") << en << "10 USD EUR" << Query::NoExchangeRate << "";
+        QTest::newRow("1:30 of a length") << en << "1:30 m" << Query::NotANumber << "1:30";
+        QTest::newRow("mixed amount, nothing after ->") << en << "5 ft 10 in ->" << Query::MissingTarget << "->";
     }
 
     void errors()

@@ -128,7 +128,11 @@ const NameIndex &nameIndex(const Converter &converter)
 // no answer.
 QString spelledName(const NameIndex &index, const QString &typed)
 {
-    const QString normalized = compatibilityNormalized(typed);
+    QString normalized = compatibilityNormalized(typed);
+    // The prime and double prime (which NFKC makes two primes) as the
+    // catalogue writes them: ' and ".
+    if (normalized.contains(QChar(0x2032)))
+        normalized.replace(QStringLiteral("\u2032\u2032"), QStringLiteral("\"")).replace(QChar(0x2032), QLatin1Char('\''));
     Found found = index.normalized(normalized);
     if (found.kind == Found::Nothing) {
         const QString foldedText = normalized.toCaseFolded();

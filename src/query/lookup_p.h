@@ -12,7 +12,8 @@ class Converter;
 /// string. Each rule applies only where the ones before it find nothing:
 ///  1. the exact name;
 ///  2. the name under Unicode compatibility normalisation (NFKC: "℃",
-///     full-width letters, the micro sign and the Greek mu alike);
+///     full-width letters, the micro sign and the Greek mu alike), with
+///     the primes ′ and ″ as the catalogue's ' and ";
 ///  4. the name with its letter case folded, where exactly one unit answers
 ///     ("KM", "celsius"; not "MM", which is mm or Mm);
 ///  3. an abbreviation people type for a name ("sec", "ha", "kph"), before

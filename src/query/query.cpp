@@ -111,6 +111,14 @@ QString firstWord(const QString &text, int start)
     return text.mid(start, end - start);
 }
 
+// ":30" of "1:30", two digits of a sexagesimal number.
+bool isSexagesimalPart(const QString &text, int i)
+{
+    return i + 2 < text.size() && text.at(i) == QLatin1Char(':') && isDigit(text.at(i + 1))
+        && isDigit(text.at(i + 2)) && (i + 3 == text.size() || !isDigit(text.at(i + 3)))
+        && QStringView(text).mid(i + 1, 2).toInt() < 60;
+}
+
 // A separator within a number: a point or a comma, and the language's own
 // group separator; the spaces that group digits count as one another.
 bool isSpaceGroupSeparator(QChar c)
@@ -217,6 +225,22 @@ Amount readAmount(const QString &text, const NumberSeparators &language)
         ++i;
         const double number = sign * (wholeNumber() + double(numerator) / denominator);
         return checked(number, false, start, i, text);
+    }
+    // 1:30 and 1:30:15, in sixtieths: hours and minutes, degrees and
+    // minutes; the unit must be one of time or angle (QueryPrivate::convert).
+    if (!integer.isEmpty() && isSexagesimalPart(text, i)) {
+        double number = wholeNumber();
+        double part = 1;
+        while (isSexagesimalPart(text, i)) {
+            part /= 60;
+            number += part * QStringView(text).mid(i + 1, 2).toDouble();
+            i += 3;
+        }
+        if (i < text.size() && (isDigit(text.at(i)) || text.at(i) == QLatin1Char(':')))
+            return failed(Amount::Malformed, malformedWord(text, start));
+        Amount amount = checked(sign * number, false, start, i, text);
+        amount.sexagesimal = true;
+        return amount;
     }
     // 3/4
     if (!integer.isEmpty() && i + 1 < text.size() && isFractionSlash(text.at(i))
@@ -524,7 +548,173 @@ Query::RateProblem rateProblemNow()
     return Query::NeverFetched;
 }
 
+// The glyphs of feet and inches, which the catalogue has for arc minutes
+// and seconds too: in a mixed amount they are feet and inches unless it
+// starts with degrees of angle.
+QString primeName(const QString &unit, bool angle)
+{
+    if (unit == QLatin1String("'") || unit == QStringLiteral("\u2032"))
+        return angle ? QStringLiteral("'") : QStringLiteral("ft");
+    if (unit == QLatin1String("\"") || unit == QStringLiteral("\u2033") || unit == QLatin1String("''")
+        || unit == QStringLiteral("\u2032\u2032"))
+        return angle ? QStringLiteral("\"") : QStringLiteral("in");
+    return unit;
+}
+
+// Whether a number in the text at i starts a further term of a mixed
+// amount: after a blank, or glued to a unit that is no word ("5'10\"",
+// "12°30′"); never glued to letters, so that "m2" stays a name.
+bool startsTerm(const QString &text, int i)
+{
+    if (i >= text.size() || !isDigit(text.at(i)))
+        return false;
+    if (i == 0)
+        return true;
+    const QChar before = text.at(i - 1);
+    return isBlank(before) || (!before.isLetterOrNumber() && before != QLatin1Char('/')
+                               && before != QLatin1Char('^') && before != QLatin1Char('.')
+                               && before != QLatin1Char(','));
+}
+
+struct Term {
+    double number;
+    QList<Unit> units;
+};
+
+// Reads the unit of a term at i: the longest run of up to four words (the
+// first of them ends at a digit) that names units sharing a category with
+// the terms before, when there are any. Sets *end after it.
+QList<Unit> termUnit(const QString &text, int i, bool angle, const QList<Unit> &before,
+                     const Converter &converter, int *end)
+{
+    while (i < text.size() && isBlank(text.at(i)))
+        ++i;
+    int wordEnd = i;
+    while (wordEnd < text.size() && !isBlank(text.at(wordEnd)) && !isDigit(text.at(wordEnd)))
+        ++wordEnd;
+    QList<Unit> found;
+    for (int words = 1; words <= 4 && wordEnd > i; ++words) {
+        const QString name = catalogueName(converter, primeName(cleanName(text.mid(i, wordEnd - i)), angle));
+        const QList<Unit> units = name.isNull() ? QList<Unit>() : converter.units(name);
+        if (!units.isEmpty() && (before.isEmpty() || sharesACategory(units, before))) {
+            found = units;
+            *end = wordEnd;
+        }
+        if (wordEnd >= text.size() || isDigit(text.at(wordEnd)))
+            break;
+        int next = wordEnd;
+        while (next < text.size() && isBlank(text.at(next)))
+            ++next;
+        if (next >= text.size() || isDigit(text.at(next)))
+            break;
+        wordEnd = next;
+        while (wordEnd < text.size() && !isBlank(text.at(wordEnd)))
+            ++wordEnd;
+    }
+    return found;
+}
+
+// The connector at the start of what follows a mixed amount, if any: its
+// length, 0 for none.
+int leadingConnector(QStringView tail)
+{
+    for (const QLatin1String glued : {QLatin1String("->"), QLatin1String("=")}) {
+        if (tail.startsWith(glued))
+            return glued.size();
+    }
+    if (tail.startsWith(QChar(0x2192)))
+        return 1;
+    int wordEnd = 0;
+    while (wordEnd < tail.size() && !isBlank(tail.at(wordEnd)))
+        ++wordEnd;
+    if (wordEnd == tail.size())
+        return 0; // the target itself: "5 ft 10 in in"
+    const QStringView word = tail.left(wordEnd);
+    return word == QLatin1String("in") || word == QLatin1String("to") || isTranslatedConnector(word) ? wordEnd
+                                                                                                    : 0;
+}
+
 } // namespace
+
+bool QueryPrivate::readMixed(const QString &rest, const NumberSeparators &separators, const Converter &converter)
+{
+    // The common query has no digit after its amount: nothing to read.
+    int next = 0;
+    while (next < rest.size() && !startsTerm(rest, next))
+        ++next;
+    if (next >= rest.size())
+        return false;
+
+    // The first term's unit is the text up to the second number.
+    const QString firstName = cleanName(rest.left(next));
+    const QString first = catalogueName(converter, primeName(firstName, false));
+    const QList<Unit> firstUnits = first.isNull() ? QList<Unit>() : converter.units(first);
+    if (firstUnits.isEmpty())
+        return false;
+    const bool angle = std::any_of(firstUnits.cbegin(), firstUnits.cend(),
+                                   [](const Unit &u) { return u.categoryId() == AngleCategory; });
+    QVector<Term> terms{{amount, firstUnits}};
+    QList<Unit> shared = firstUnits;
+    int end = next;
+    while (startsTerm(rest, next)) {
+        const Amount term = readAmount(rest.mid(next), separators);
+        if (term.status != Amount::Number || term.sexagesimal)
+            return false;
+        int unitEnd = 0;
+        const QList<Unit> units = termUnit(rest, next + term.end, angle, shared, converter, &unitEnd);
+        if (units.isEmpty())
+            return false;
+        terms.append({term.number, units});
+        shared = units;
+        end = unitEnd;
+        next = unitEnd;
+        while (next < rest.size() && isBlank(rest.at(next)))
+            ++next;
+    }
+
+    // One category that every term has; its units must be proportional
+    // (no temperatures) for a sum to mean anything.
+    const UnitCategory category = [&] {
+        for (const Unit &candidate : firstUnits) {
+            const bool everyTerm = std::all_of(terms.cbegin(), terms.cend(), [&](const Term &t) {
+                return std::any_of(t.units.cbegin(), t.units.cend(),
+                                   [&](const Unit &u) { return u.categoryId() == candidate.categoryId(); });
+            });
+            if (everyTerm)
+                return candidate.category();
+        }
+        return UnitCategory();
+    }();
+    if (category.isNull() || category.id() == TemperatureCategory)
+        return false;
+    const auto inCategory = [&](const QList<Unit> &units) {
+        return *std::find_if(units.cbegin(), units.cend(),
+                             [&](const Unit &u) { return u.categoryId() == category.id(); });
+    };
+
+    // 5 ft 10 in is 5 ft + 10 in; -5 ft 10 in is -(5 ft + 10 in).
+    const Unit unit = inCategory(firstUnits);
+    const double sign = std::signbit(amount) ? -1 : 1;
+    double total = 0;
+    for (const Term &t : qAsConst(terms))
+        total += inCategory(t.units).toDefault(std::fabs(t.number));
+    amount = sign * unit.fromDefault(total);
+    mixedSource = unit;
+    sourceText = cleanName(rest.left(end));
+
+    QString tail = cleanName(rest.mid(end));
+    const int connector = leadingConnector(tail);
+    if (connector > 0) {
+        const QString separator = tail.left(connector);
+        tail = cleanName(tail.mid(connector));
+        if (tail.isEmpty()) {
+            error = Query::MissingTarget;
+            errorText = separator;
+        }
+    }
+    targetText = tail;
+    return true;
+}
 
 void requestReaderTexts()
 {
@@ -543,7 +733,8 @@ Query QueryPrivate::read(const QStringList &pieces)
         parts.first() = withAsciiNumbers(parts.first()).trimmed();
     const QString text = parts.join(boundary);
 
-    const Amount amount = readAmount(text, messageNumberSeparators());
+    const NumberSeparators separators = messageNumberSeparators();
+    const Amount amount = readAmount(text, separators);
     query->amountText = amount.text;
     query->amount = amount.number;
     query->otherReading = amount.otherReading;
@@ -574,13 +765,15 @@ Query QueryPrivate::read(const QStringList &pieces)
     }
 
     const Converter converter;
-    query->split(text, amount.end, converter);
+    query->sexagesimal = amount.sexagesimal;
+    query->split(text, amount.end, separators, converter);
     if (query->error == Query::NoError)
         query->convert(converter);
     return answer;
 }
 
-void QueryPrivate::split(const QString &text, int after, const Converter &converter)
+void QueryPrivate::split(const QString &text, int after, const NumberSeparators &separators,
+                         const Converter &converter)
 {
     int i = after;
     while (i < text.size() && text.at(i) != boundary && isBlank(text.at(i)))
@@ -595,6 +788,8 @@ void QueryPrivate::split(const QString &text, int after, const Converter &conver
     }
 
     error = Query::NoError;
+    if (readMixed(cleanName(rest), separators, converter))
+        return;
     int from = 0;
     int to = 0;
     if (findSeparator(rest, &from, &to)) {
@@ -632,7 +827,8 @@ void QueryPrivate::split(const QString &text, int after, const Converter &conver
 
 void QueryPrivate::convert(const Converter &converter)
 {
-    sourceCandidates = converter.units(catalogueName(converter, sourceText));
+    sourceCandidates = mixedSource.isNull() ? converter.units(catalogueName(converter, sourceText))
+                                            : QList<Unit>{mixedSource};
     if (sourceCandidates.isEmpty()) {
         error = Query::UnknownUnit;
         errorText = sourceText;
@@ -673,6 +869,11 @@ void QueryPrivate::convert(const Converter &converter)
     source = from;
     target = to;
     UnitCategory category = from.category();
+    if (sexagesimal && category.id() != TimeCategory && category.id() != AngleCategory) {
+        error = Query::NotANumber;
+        errorText = amountText;
+        return;
+    }
 
     if (category.id() == TemperatureCategory) {
         // Nothing is colder than absolute zero; a little rounding is.

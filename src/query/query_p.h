@@ -32,6 +32,8 @@ struct Amount {
     /// 1500, in English 1.5), and as what.
     bool otherReading = false;
     double otherNumber = 0;
+    /// Read in sixtieths ("1:30"), for a unit of time or angle only.
+    bool sexagesimal = false;
 };
 
 /// Reads "-40", "1.5e3", ".5", "3/4", "1 1/2", "½", "2¾" and "1,000" from the
@@ -47,7 +49,12 @@ public:
 
     /// Splits the text after the amount into source and target names, or
     /// sets an error.
-    void split(const QString &text, int after, const Converter &converter);
+    void split(const QString &text, int after, const NumberSeparators &separators,
+               const Converter &converter);
+    /// Reads a mixed amount ("5 ft 10 in", "3 h 20 min", "12°30′15″") from
+    /// what follows the first number: its sum in the first term's unit, and
+    /// the target after it. False where the text is none.
+    bool readMixed(const QString &rest, const NumberSeparators &separators, const Converter &converter);
     /// Finds the units and converts, or sets an error.
     void convert(const Converter &converter);
 
@@ -59,6 +66,9 @@ public:
     double amount = 0;
     bool otherReading = false;
     double otherAmount = 0;
+    bool sexagesimal = false;
+    /// The first term's unit of a mixed amount, which amount is in.
+    Unit mixedSource;
     QString sourceText;
     QString targetText;
     Unit source;
