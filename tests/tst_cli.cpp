@@ -127,7 +127,11 @@ private slots:
         QTest::newRow("three words") << QStringList{"12", "km", "mi"} << "7.45645 miles\n";
         QTest::newRow("amount with unit") << QStringList{"12 km", "mi"} << "7.45645 miles\n";
         QTest::newRow("no blank") << QStringList{"12km", "mi"} << "7.45645 miles\n";
-        QTest::newRow("to the default unit") << QStringList{"12", "km"} << "12000 meters\n";
+        // Without a target: the unit people expect (12 km are 7.456454 mi),
+        // or for a unit outside that table the category's default unit.
+        QTest::newRow("to the expected unit") << QStringList{"12", "km"} << "7.45645 miles\n";
+        QTest::newRow("72 °F in °C") << QStringList{"-s", "72 °F"} << "22.2222 °C\n";
+        QTest::newRow("to the default unit") << QStringList{"2", "hm"} << "200 meters\n";
         // What people type reaches the unit: letter case where one unit
         // answers, British spellings, abbreviations, "degrees".
         QTest::newRow("letter case") << QStringList{"12", "KM", "m"} << "12000 meters\n";
@@ -214,15 +218,15 @@ private slots:
         // Digits: 1 TiB = 2^40 bytes.
         QTest::newRow("integral result in full") << QStringList{"1", "TiB", "B"}
                                                  << "1099511627776 bytes\n";
-        QTest::newRow("integral amount in full") << QStringList{"2147483648", "m"}
+        QTest::newRow("integral amount in full") << QStringList{"2147483648", "m", "m"}
                                                  << "2147483648 meters\n";
-        QTest::newRow("fifteen digits") << QStringList{"999999999999999", "m"}
+        QTest::newRow("fifteen digits") << QStringList{"999999999999999", "m", "m"}
                                         << "999999999999999 meters\n";
-        QTest::newRow("sixteen digits") << QStringList{"1e15", "m"} << "1e+15 meters\n";
-        QTest::newRow("not integral") << QStringList{"2147483648.5", "m"} << "2.14748e+09 meters\n";
+        QTest::newRow("sixteen digits") << QStringList{"1e15", "m", "m"} << "1e+15 meters\n";
+        QTest::newRow("not integral") << QStringList{"2147483648.5", "m", "m"} << "2.14748e+09 meters\n";
         QTest::newRow("precision keeps the integer digits") << QStringList{"--precision", "1", "12", "km", "m"}
                                                             << "12000 meters\n";
-        QTest::newRow("precision rounds the rest") << QStringList{"--precision", "2", "123.456", "m"}
+        QTest::newRow("precision rounds the rest") << QStringList{"--precision", "2", "123.456", "m", "m"}
                                                    << "123 meters\n";
         QTest::newRow("precision 3 of a whole number") << QStringList{"--precision", "3", "1", "TiB", "B"}
                                                        << "1099511627776 bytes\n";

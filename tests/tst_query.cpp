@@ -111,7 +111,13 @@ private slots:
         QTest::newRow("in in in") << en << "12 in in cm" << Inch << Centimeter << 12 * 2.54;
         QTest::newRow("a name of two words") << en << "2 fl oz ml" << FluidOunce << Milliliter
                                              << 2 * 29.5735295625;
-        QTest::newRow("no target: the default unit") << en << "12 km" << Kilometer << Meter << 12000.0;
+        // Without a target: the unit people expect, else the default unit.
+        // (72 - 32) × 5/9 = 22.2 °C; the US cup is 236.5882365 ml.
+        QTest::newRow("no target: km in mi") << en << "12 km" << Kilometer << Mile << 12000 / mile;
+        QTest::newRow("no target: °F in °C") << en << "72 °F" << Fahrenheit << Celsius << 40 * 5.0 / 9;
+        QTest::newRow("no target: lb in kg") << en << "2 lb" << Pound << Kilogram << 2 * 0.45359237;
+        QTest::newRow("no target: cup in ml") << en << "1 cup" << Cup << Milliliter << 236.5882365;
+        QTest::newRow("no target: outside the table") << en << "2 hm" << Hectometer << Meter << 200.0;
         // The pair decides a shared name: N is the degree Newton, the
         // newton of force and of mass; with lbf it is the force.
         QTest::newRow("a shared name, decided by the target")

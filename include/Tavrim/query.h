@@ -154,8 +154,8 @@ public:
 
     /// The source unit, once found.
     Unit source() const;
-    /// The unit converted into, once found: the target, or without one the
-    /// default unit of the source's category.
+    /// The unit converted into, once found: the target, or without one
+    /// defaultTarget() of the source.
     Unit target() const;
     /// The converted value; null unless error() is NoError.
     Value result() const;
@@ -175,6 +175,14 @@ public:
     Unit unratedCurrency() const;
     /// For BelowAbsoluteZero: absolute zero in the source unit.
     Value limit() const;
+
+    /// The unit a query without a target converts source into: the unit
+    /// people expect for it (°F and °C into each other, miles and
+    /// kilometers, pounds and kilograms, U.S. volumes into liters or
+    /// milliliters, ...: the table of docs/query-grammar.md), or the default
+    /// unit of its category. Converter::convert() with an empty target keeps
+    /// converting into the default unit. Null for a unit that is not valid.
+    static Unit defaultTarget(const Unit &source);
 
     /// The names likely meant by a unit name that the catalogue does not
     /// know, best first, at most five: the common spelling of a British one

@@ -548,6 +548,88 @@ Query::RateProblem rateProblemNow()
     return Query::NeverFetched;
 }
 
+// The unit people expect a source in when they name no target: a U.S. or
+// imperial unit goes to its metric counterpart, a metric unit back. The
+// others go to their category's default unit. docs/query-grammar.md lists
+// the same table.
+constexpr struct {
+    UnitId source;
+    UnitId target;
+} defaultTargets[] = {
+    // Temperature
+    {Fahrenheit, Celsius},
+    {Celsius, Fahrenheit},
+    {Kelvin, Celsius},
+    {Rankine, Kelvin},
+    // Length
+    {Mile, Kilometer},
+    {Kilometer, Mile},
+    {Yard, Meter},
+    {Foot, Meter},
+    {Meter, Foot},
+    {Inch, Centimeter},
+    {Centimeter, Inch},
+    {Millimeter, Inch},
+    {NauticalMile, Kilometer},
+    // Area
+    {Acre, SquareHectometer},
+    {SquareHectometer, Acre},
+    {SquareMile, SquareKilometer},
+    {SquareKilometer, SquareMile},
+    {SquareFoot, SquareMeter},
+    {SquareMeter, SquareFoot},
+    {SquareInch, SquareCentimeter},
+    {SquareCentimeter, SquareInch},
+    // Volume: U.S. kitchen measures to millilitres, larger ones to litres
+    {UsGallon, Liter},
+    {ImperialGallon, Liter},
+    {Liter, UsGallon},
+    {UsPint, Liter},
+    {ImperialPint, Liter},
+    {Cup, Milliliter},
+    {FluidOunce, Milliliter},
+    {Tablespoon, Milliliter},
+    {Teaspoon, Milliliter},
+    {Milliliter, FluidOunce},
+    {Centiliter, FluidOunce},
+    {CubicFoot, CubicMeter},
+    {CubicMeter, CubicFoot},
+    {CubicInch, CubicCentimeter},
+    {CubicCentimeter, CubicInch},
+    // Speed
+    {MilePerHour, KilometerPerHour},
+    {KilometerPerHour, MilePerHour},
+    {FootPerSecond, MeterPerSecond},
+    {Knot, KilometerPerHour},
+    // Mass
+    {Pound, Kilogram},
+    {Kilogram, Pound},
+    {Stone, Kilogram},
+    {Ounce, Gram},
+    {Gram, Ounce},
+    // Pressure
+    {PoundForcePerSquareInch, Kilopascal},
+    {Kilopascal, PoundForcePerSquareInch},
+    {Bar, PoundForcePerSquareInch},
+    {InchOfMercury, Hectopascal},
+    {Hectopascal, InchOfMercury},
+    {Atmosphere, Kilopascal},
+    // Energy
+    {Kilocalorie, Kilojoule},
+    {Kilojoule, Kilocalorie},
+    {BritishThermalUnit, Kilojoule},
+    // Power
+    {Horsepower, Kilowatt},
+    {Kilowatt, Horsepower},
+    // Fuel efficiency
+    {MilePerUsGallon, LiterPer100Kilometers},
+    {MilePerImperialGallon, LiterPer100Kilometers},
+    {LiterPer100Kilometers, MilePerUsGallon},
+    // Force
+    {PoundForce, Newton},
+    {Newton, PoundForce},
+};
+
 // The glyphs of feet and inches, which the catalogue has for arc minutes
 // and seconds too: in a mixed amount they are feet and inches unless it
 // starts with degrees of angle.
@@ -841,7 +923,7 @@ void QueryPrivate::convert(const Converter &converter)
     Unit from = sourceCandidates.first();
     Unit to;
     if (targetText.isEmpty()) {
-        to = from.category().defaultUnit();
+        to = Query::defaultTarget(from);
     } else {
         targetCandidates = converter.units(catalogueName(converter, targetText));
         if (targetCandidates.isEmpty()) {
@@ -973,6 +1055,21 @@ Query::RateProblem Query::rateProblem() const
 Unit Query::unratedCurrency() const
 {
     return d ? d->unrated : Unit();
+}
+
+Unit Query::defaultTarget(const Unit &source)
+{
+    if (!source.isValid())
+        return Unit();
+    const UnitCategory category = source.category();
+    for (const auto &row : defaultTargets) {
+        if (row.source == source.id()) {
+            const Unit target = category.unit(row.target);
+            if (target.isValid())
+                return target;
+        }
+    }
+    return category.defaultUnit();
 }
 
 QList<QuerySuggestion> Query::unitSuggestions(const QString &typed)
