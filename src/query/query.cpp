@@ -2,12 +2,17 @@
 
 #include "query/lookup_p.h"
 
+#include "core/converter_p.h"
+#include "core/unit_p.h"
+#include "core/unitcategory_p.h"
+
 #include "translation/translatabletext_p.h"
 
 #include <Tavrim/converter.h>
 #include <Tavrim/currency.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace Tavrim
@@ -781,7 +786,7 @@ bool QueryPrivate::readMixed(const QString &rest, const NumberSeparators &separa
     for (const Term &t : qAsConst(terms))
         total += inCategory(t.units).toDefault(std::fabs(t.number));
     amount = sign * unit.fromDefault(total);
-    mixedSource = unit;
+    mixedSource = UnitPrivate::get(unit);
     sourceText = cleanName(rest.left(end));
 
     QString tail = cleanName(rest.mid(end));
@@ -803,10 +808,113 @@ void requestReaderTexts()
     isTranslatedConnector(QStringView());
 }
 
+bool QueryPrivate::readCommon(const QString &typed)
+{
+    // Digits, with a point where the language writes one, then a blank.
+    const int size = typed.size();
+    int i = 0;
+    bool point = false;
+    while (i < size && (isDigit(typed.at(i)) || (typed.at(i) == QLatin1Char('.') && !point && i > 0))) {
+        point = point || typed.at(i) == QLatin1Char('.');
+        ++i;
+    }
+    constexpr int longestNumber = 32;
+    if (i == 0 || i > longestNumber || i >= size || typed.at(i) != QLatin1Char(' ')
+        || !isDigit(typed.at(i - 1)))
+        return false;
+    const int amountEnd = i;
+
+    // One to three words, each after one blank, none with a digit or a
+    // connector glued to it; the middle one of three "in" or "to".
+    int starts[3];
+    int ends[3];
+    int words = 0;
+    while (i < size) {
+        if (typed.at(i) != QLatin1Char(' ') || words == 3)
+            return false;
+        const int start = ++i;
+        while (i < size && typed.at(i) != QLatin1Char(' ')) {
+            const QChar c = typed.at(i);
+            if (isDigit(c) || c == QLatin1Char('=') || c == QLatin1Char('>') || c == QChar(0x2192)
+                || c.unicode() == boundary.unicode() || c < QLatin1Char(' '))
+                return false;
+            ++i;
+        }
+        if (i == start)
+            return false;
+        starts[words] = start;
+        ends[words] = i;
+        ++words;
+    }
+    const QStringView view(typed);
+    const auto word = [&](int w) { return view.mid(starts[w], ends[w] - starts[w]); };
+    if (words == 3 && word(1) != QLatin1String("in") && word(1) != QLatin1String("to"))
+        return false;
+
+    // Names of one category each, found exactly, and the pair of one
+    // category: what the general reader finds for them too.
+    const ConverterPrivate *registry = processRegistry();
+    const auto entryOf = [registry](QStringView name) -> const ConverterPrivate::NameEntry * {
+        const ConverterPrivate::NameEntry *entry = registry->names.find(name);
+        return entry && entry->unit && !entry->shared ? entry : nullptr;
+    };
+    const ConverterPrivate::NameEntry *from = entryOf(word(0));
+    if (!from)
+        return false;
+    const ConverterPrivate::NameEntry *to = nullptr;
+    if (words > 1) {
+        // Two words that are one name are that name ("fl oz").
+        if (words == 2 && registry->names.find(view.mid(starts[0], ends[1] - starts[0])))
+            return false;
+        to = entryOf(word(words - 1));
+        if (!to || to->category != from->category)
+            return false;
+    }
+    if (point && messageNumberSeparators().decimalPoint != QLatin1Char('.'))
+        return false;
+
+    // At most 32 digits: a finite number, exact as the C locale reads it.
+    char digits[longestNumber];
+    for (int c = 0; c < amountEnd; ++c)
+        digits[c] = char(typed.at(c).unicode());
+    double number = 0;
+    if (std::from_chars(digits, digits + amountEnd, number).ec != std::errc())
+        return false;
+
+    fast = true;
+    error = Query::NoError;
+    text = typed;
+    amount = number;
+    amountSpan = {0, amountEnd};
+    sourceSpan = {starts[0], ends[0] - starts[0]};
+    targetSpan = words > 1 ? Span{starts[words - 1], ends[words - 1] - starts[words - 1]} : Span{0, 0};
+    source = from->unit;
+    target = to ? to->unit : UnitPrivate::get(Query::defaultTarget(UnitPrivate::handle(source)));
+    finish();
+    return true;
+}
+
+Query QueryPrivate::read(const QString &typed)
+{
+    auto *query = new QueryPrivate;
+    const Query answer(query);
+    if (query->readCommon(typed))
+        return answer;
+    query->readAny(QStringList{typed});
+    return answer;
+}
+
 Query QueryPrivate::read(const QStringList &pieces)
 {
     auto *query = new QueryPrivate;
     const Query answer(query);
+    query->readAny(pieces);
+    return answer;
+}
+
+void QueryPrivate::readAny(const QStringList &pieces)
+{
+    QueryPrivate *query = this;
     query->text = pieces.join(QLatin1Char(' '));
     QStringList parts = pieces;
     for (QString &part : parts)
@@ -827,23 +935,23 @@ Query QueryPrivate::read(const QStringList &pieces)
     case Amount::NoAmount:
         query->error = Query::NoAmount;
         query->errorText = amount.text;
-        return answer;
+        return;
     case Amount::Malformed:
         query->error = Query::NotANumber;
         query->errorText = amount.text;
-        return answer;
+        return;
     case Amount::DecimalComma:
         query->error = Query::DecimalComma;
         query->errorText = amount.text;
-        return answer;
+        return;
     case Amount::OutOfRange:
         query->error = Query::AmountOutOfRange;
         query->errorText = amount.text;
-        return answer;
+        return;
     case Amount::Underflow:
         query->error = Query::AmountUnderflow;
         query->errorText = amount.text;
-        return answer;
+        return;
     }
 
     const Converter converter;
@@ -851,7 +959,7 @@ Query QueryPrivate::read(const QStringList &pieces)
     query->split(text, amount.end, separators, converter);
     if (query->error == Query::NoError)
         query->convert(converter);
-    return answer;
+    return;
 }
 
 void QueryPrivate::split(const QString &text, int after, const NumberSeparators &separators,
@@ -909,8 +1017,8 @@ void QueryPrivate::split(const QString &text, int after, const NumberSeparators 
 
 void QueryPrivate::convert(const Converter &converter)
 {
-    sourceCandidates = mixedSource.isNull() ? converter.units(catalogueName(converter, sourceText))
-                                            : QList<Unit>{mixedSource};
+    sourceCandidates = mixedSource ? QList<Unit>{UnitPrivate::handle(mixedSource)}
+                                   : converter.units(catalogueName(converter, sourceText));
     if (sourceCandidates.isEmpty()) {
         error = Query::UnknownUnit;
         errorText = sourceText;
@@ -927,7 +1035,7 @@ void QueryPrivate::convert(const Converter &converter)
     } else {
         targetCandidates = converter.units(catalogueName(converter, targetText));
         if (targetCandidates.isEmpty()) {
-            source = from;
+            source = UnitPrivate::get(from);
             error = Query::UnknownTarget;
             errorText = targetText;
             suggestions = suggestUnits(converter, targetText);
@@ -942,51 +1050,67 @@ void QueryPrivate::convert(const Converter &converter)
             }
         }
         if (to.isNull()) {
-            source = from;
-            target = targetCandidates.first();
+            source = UnitPrivate::get(from);
+            target = UnitPrivate::get(targetCandidates.first());
             error = Query::CategoriesDiffer;
             return;
         }
     }
-    source = from;
-    target = to;
-    UnitCategory category = from.category();
-    if (sexagesimal && category.id() != TimeCategory && category.id() != AngleCategory) {
+    source = UnitPrivate::get(from);
+    target = UnitPrivate::get(to);
+    finish();
+}
+
+void QueryPrivate::finish()
+{
+    // The units' data, read in place: the common query is this and little
+    // more (bench/compare, the query row).
+    const UnitPrivate *from = source;
+    const UnitPrivate *to = target;
+    UnitCategoryPrivate *category = from->category;
+    if (sexagesimal && category->id != TimeCategory && category->id != AngleCategory) {
         error = Query::NotANumber;
         errorText = amountText;
         return;
     }
 
-    if (category.id() == TemperatureCategory) {
+    if (category->id == TemperatureCategory) {
         // Nothing is colder than absolute zero; a little rounding is.
-        const Unit kelvin = converter.unit(Kelvin);
-        if (kelvin.fromDefault(from.toDefault(amount)) < -1e-9) {
-            limit = Value(from.fromDefault(kelvin.toDefault(0)), from);
+        const UnitPrivate *kelvin = processRegistry()->unit(Kelvin);
+        if (kelvin->fromDefault(from->toDefault(amount)) < -1e-9) {
+            limit = from->fromDefault(kelvin->toDefault(0));
             error = Query::BelowAbsoluteZero;
             return;
         }
     }
 
-    const Value converted = category.convert(Value(amount, from), to);
-    if (!converted.isValid() && category.hasOnlineConversionTable()) {
-        // A currency whose rate the online table has not given yet has a
-        // NaN factor, and so does every amount converted from or to it.
-        unrated = std::isnan(from.toDefault(1)) ? from : std::isnan(to.toDefault(1)) ? to : Unit();
-        if (!unrated.isNull()) {
-            error = Query::NoExchangeRate;
-            rateProblem = rateProblemNow();
-            return;
+    double number = 0;
+    if (category->hasOnlineConversionTable()) {
+        // The currencies convert through their rate table, which may fetch
+        // rates first. A currency whose rate the table has not given yet
+        // has a NaN factor, and so does every amount converted from or to it.
+        const Value converted = category->convert(Value(amount, UnitPrivate::handle(source)), UnitPrivate::handle(target));
+        number = converted.isValid() ? converted.number() : qQNaN();
+        if (std::isnan(number)) {
+            unrated = std::isnan(from->toDefault(1)) ? source : std::isnan(to->toDefault(1)) ? target : nullptr;
+            if (unrated) {
+                error = Query::NoExchangeRate;
+                rateProblem = rateProblemNow();
+                return;
+            }
         }
+    } else {
+        number = to->fromDefault(from->toDefault(amount));
     }
-    if (!converted.isValid()) {
+    if (std::isnan(number)) {
         error = Query::NoNumber;
         return;
     }
-    if (!std::isfinite(converted.number())) {
+    if (!std::isfinite(number)) {
         error = Query::NotFinite;
         return;
     }
-    result = converted;
+    result = Value(number, UnitPrivate::handle(target));
 }
 
 Query::Query() = default;
@@ -1002,7 +1126,7 @@ Query &Query::operator=(const Query &other) = default;
 
 Query Query::read(const QString &text)
 {
-    return QueryPrivate::read(QStringList{text});
+    return QueryPrivate::read(text);
 }
 
 Query Query::read(const QStringList &arguments)
@@ -1027,24 +1151,61 @@ bool Query::isValid() const
 
 TAVRIM_QUERY_FIELD(QString, errorText)
 TAVRIM_QUERY_FIELD(QString, text)
-TAVRIM_QUERY_FIELD(QString, amountText)
 TAVRIM_QUERY_FIELD(double, amount)
-TAVRIM_QUERY_FIELD(QString, sourceText)
-TAVRIM_QUERY_FIELD(QString, targetText)
-TAVRIM_QUERY_FIELD(Unit, source)
-TAVRIM_QUERY_FIELD(Unit, target)
 TAVRIM_QUERY_FIELD(Value, result)
-TAVRIM_QUERY_FIELD(QList<Unit>, sourceCandidates)
-TAVRIM_QUERY_FIELD(QList<Unit>, targetCandidates)
+
 TAVRIM_QUERY_FIELD(QList<QuerySuggestion>, suggestions)
-TAVRIM_QUERY_FIELD(Value, limit)
 TAVRIM_QUERY_FIELD(double, otherAmount)
 
 #undef TAVRIM_QUERY_FIELD
 
+// A query the common reader read keeps its parts as places in its text,
+// and its names' single units.
+QString Query::amountText() const
+{
+    return !d ? QString() : d->fast ? d->part(d->amountSpan) : d->amountText;
+}
+
+QString Query::sourceText() const
+{
+    return !d ? QString() : d->fast ? d->part(d->sourceSpan) : d->sourceText;
+}
+
+QString Query::targetText() const
+{
+    return !d ? QString() : d->fast ? d->part(d->targetSpan) : d->targetText;
+}
+
+QList<Unit> Query::sourceCandidates() const
+{
+    return !d ? QList<Unit>() : d->fast ? QList<Unit>{UnitPrivate::handle(d->source)} : d->sourceCandidates;
+}
+
+QList<Unit> Query::targetCandidates() const
+{
+    if (!d || (d->fast && d->targetSpan.size == 0))
+        return QList<Unit>();
+    return d->fast ? QList<Unit>{UnitPrivate::handle(d->target)} : d->targetCandidates;
+}
+
 bool Query::hasOtherReading() const
 {
     return d && d->otherReading;
+}
+
+Unit Query::source() const
+{
+    return d && d->source ? UnitPrivate::handle(d->source) : Unit();
+}
+
+Unit Query::target() const
+{
+    return d && d->target ? UnitPrivate::handle(d->target) : Unit();
+}
+
+Value Query::limit() const
+{
+    return d && d->error == BelowAbsoluteZero ? Value(d->limit, source()) : Value();
 }
 
 Query::RateProblem Query::rateProblem() const
@@ -1054,7 +1215,7 @@ Query::RateProblem Query::rateProblem() const
 
 Unit Query::unratedCurrency() const
 {
-    return d ? d->unrated : Unit();
+    return d && d->unrated ? UnitPrivate::handle(d->unrated) : Unit();
 }
 
 Unit Query::defaultTarget(const Unit &source)

@@ -11,6 +11,7 @@ namespace Tavrim
 {
 
 class Converter;
+class UnitPrivate;
 
 /// The amount at the start of a query.
 struct Amount {
@@ -44,8 +45,18 @@ Amount readAmount(const QString &text, const NumberSeparators &language);
 class QueryPrivate : public QSharedData
 {
 public:
-    /// Reads the pieces (one text, or a program's arguments) into a query.
+    /// Reads one text into a query.
+    static Query read(const QString &typed);
+    /// Reads a program's arguments into a query.
     static Query read(const QStringList &pieces);
+
+    /// Reads the common query ("12 km in mi", "12 km mi", "12 km": digits,
+    /// names of one category each, at most a connector "in" or "to") with
+    /// no allocation but the result's; false, having changed nothing, for
+    /// any other text, which readAny() reads as it reads every text.
+    bool readCommon(const QString &typed);
+    /// Reads the pieces (one text, or a program's arguments).
+    void readAny(const QStringList &pieces);
 
     /// Splits the text after the amount into source and target names, or
     /// sets an error.
@@ -57,6 +68,22 @@ public:
     bool readMixed(const QString &rest, const NumberSeparators &separators, const Converter &converter);
     /// Finds the units and converts, or sets an error.
     void convert(const Converter &converter);
+    /// Converts from source into target, and checks the result.
+    void finish();
+
+    /// A part of text, by place.
+    struct Span {
+        int from = 0;
+        int size = 0;
+    };
+    QString part(Span span) const { return text.mid(span.from, span.size); }
+
+    /// Read by readCommon(): the parts of text are spans, the candidates
+    /// source and target alone.
+    bool fast = false;
+    Span amountSpan;
+    Span sourceSpan;
+    Span targetSpan;
 
     Query::Error error = Query::NoAmount;
     Query::RateProblem rateProblem = Query::NoRateProblem;
@@ -68,17 +95,20 @@ public:
     double otherAmount = 0;
     bool sexagesimal = false;
     /// The first term's unit of a mixed amount, which amount is in.
-    Unit mixedSource;
+    UnitPrivate *mixedSource = nullptr;
     QString sourceText;
     QString targetText;
-    Unit source;
-    Unit target;
+    // The registry's units are permanent: the query points at their data,
+    // which spares the handles' destructors on the common path.
+    UnitPrivate *source = nullptr;
+    UnitPrivate *target = nullptr;
     Value result;
     QList<Unit> sourceCandidates;
     QList<Unit> targetCandidates;
     QList<QuerySuggestion> suggestions;
-    Unit unrated;
-    Value limit;
+    UnitPrivate *unrated = nullptr;
+    /// Absolute zero in the source unit, for BelowAbsoluteZero.
+    double limit = 0;
 };
 
 /// The context of the translatable list of connectors ("in|to").
