@@ -847,7 +847,7 @@ bool QueryPrivate::readCommon(const QString &typed)
         ++words;
     }
     const QStringView view(typed);
-    const auto word = [&](int w) { return view.mid(starts[w], ends[w] - starts[w]); };
+    const auto word = [&](int w) { return QStringView(view.data() + starts[w], ends[w] - starts[w]); };
     if (words == 3 && word(1) != QLatin1String("in") && word(1) != QLatin1String("to"))
         return false;
 
@@ -864,7 +864,7 @@ bool QueryPrivate::readCommon(const QString &typed)
     const ConverterPrivate::NameEntry *to = nullptr;
     if (words > 1) {
         // Two words that are one name are that name ("fl oz").
-        if (words == 2 && registry->names.find(view.mid(starts[0], ends[1] - starts[0])))
+        if (words == 2 && registry->names.find(QStringView(view.data() + starts[0], ends[1] - starts[0])))
             return false;
         to = entryOf(word(words - 1));
         if (!to || to->category != from->category)
@@ -873,17 +873,24 @@ bool QueryPrivate::readCommon(const QString &typed)
     if (point && messageNumberSeparators().decimalPoint != QLatin1Char('.'))
         return false;
 
-    // At most 32 digits: a finite number, exact as the C locale reads it.
-    char digits[longestNumber];
-    for (int c = 0; c < amountEnd; ++c)
-        digits[c] = char(typed.at(c).unicode());
+    // Up to 15 digits are a whole number a double holds exactly; otherwise
+    // at most 32 characters, read as the C locale reads them.
     double number = 0;
-    if (std::from_chars(digits, digits + amountEnd, number).ec != std::errc())
-        return false;
+    if (!point && amountEnd <= 15) {
+        qint64 whole = 0;
+        for (int c = 0; c < amountEnd; ++c)
+            whole = whole * 10 + (typed.at(c).unicode() - '0');
+        number = double(whole);
+    } else {
+        char digits[longestNumber];
+        for (int c = 0; c < amountEnd; ++c)
+            digits[c] = char(typed.at(c).unicode());
+        if (std::from_chars(digits, digits + amountEnd, number).ec != std::errc())
+            return false;
+    }
 
     fast = true;
     error = Query::NoError;
-    text = typed;
     amount = number;
     amountSpan = {0, amountEnd};
     sourceSpan = {starts[0], ends[0] - starts[0]};
@@ -896,7 +903,7 @@ bool QueryPrivate::readCommon(const QString &typed)
 
 Query QueryPrivate::read(const QString &typed)
 {
-    auto *query = new QueryPrivate;
+    auto *query = new QueryPrivate(typed);
     const Query answer(query);
     if (query->readCommon(typed))
         return answer;

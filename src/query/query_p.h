@@ -45,6 +45,13 @@ Amount readAmount(const QString &text, const NumberSeparators &language);
 class QueryPrivate : public QSharedData
 {
 public:
+    QueryPrivate() = default;
+    /// A query of the text typed, read by readCommon() or readAny().
+    explicit QueryPrivate(const QString &typed)
+        : text(typed)
+    {
+    }
+
     /// Reads one text into a query.
     static Query read(const QString &typed);
     /// Reads a program's arguments into a query.
@@ -54,7 +61,7 @@ public:
     /// names of one category each, at most a connector "in" or "to") with
     /// no allocation but the result's; false, having changed nothing, for
     /// any other text, which readAny() reads as it reads every text.
-    bool readCommon(const QString &typed);
+    bool readCommon(const QString &typed); // typed is text
     /// Reads the pieces (one text, or a program's arguments).
     void readAny(const QStringList &pieces);
 
