@@ -476,6 +476,13 @@ Outcome convertQuery(const Query &query, const Style &style)
         outcome.json.add("input", query.text()).add("number", result.number()).add("text", outcome.text);
         addUnit(outcome.json, to);
     }
+    if (query.hasOtherReading()) {
+        // TRANSLATORS: "1.500" read as 1500 (in English: 1.5): a number that
+        // the language of the messages and English read differently.
+        outcome.message = tr("%1 read as %2 (in English: %3)")
+                              .arg(quoted(query.amountText()), QString::number(query.amount(), 'g', 15),
+                                   QString::number(query.otherAmount(), 'g', 15));
+    }
     const QList<Unit> sources = query.sourceCandidates();
     if (query.targetText().isEmpty() && sources.size() > 1) {
         // Without a target the first category stands, as in the library:

@@ -517,21 +517,25 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("note");
 
-        QTest::newRow("German nach") << "de" << QStringList{"12 km nach mi"} << "7,45645 Meilen\n";
-        QTest::newRow("German groups") << "de" << QStringList{"1.500 m", "km"} << "1,5 Kilometer\n";
-        QTest::newRow("French en") << "fr" << QStringList{"12 km en mi"} << "7,45645 milles\n";
-        QTest::newRow("Spanish a") << "es" << QStringList{"12", "km", "a", "mi"} << "7,45645 millas\n";
-        QTest::newRow("Russian в, not the volt") << "ru" << QStringList{"12 км в мили"} << "7,45645 мили\n";
-        QTest::newRow("Polish na, not the nanoampere") << "pl" << QStringList{"12 km na mi"} << "7,45645 mili\n";
-        QTest::newRow("Japanese から") << "ja" << QStringList{"12 km から mi"} << "7.45645 マイル\n";
-        QTest::newRow("English groups") << "" << QStringList{"1,000 m", "km"} << "1 kilometer\n";
+        QTest::newRow("German nach") << "de" << QStringList{"12 km nach mi"} << "7,45645 Meilen\n" << QString();
+        QTest::newRow("German groups, and English's reading") << "de" << QStringList{"1.500 m", "km"}
+                                                              << "1,5 Kilometer\n"
+                                                              << "tavrim: Hinweis: \"1.500\" gelesen als 1500 "
+                                                                 "(auf Englisch: 1.5)\n";
+        QTest::newRow("French en") << "fr" << QStringList{"12 km en mi"} << "7,45645 milles\n" << QString();
+        QTest::newRow("Spanish a") << "es" << QStringList{"12", "km", "a", "mi"} << "7,45645 millas\n" << QString();
+        QTest::newRow("Russian в, not the volt") << "ru" << QStringList{"12 км в мили"} << "7,45645 мили\n" << QString();
+        QTest::newRow("Polish na, not the nanoampere") << "pl" << QStringList{"12 km na mi"} << "7,45645 mili\n" << QString();
+        QTest::newRow("Japanese から") << "ja" << QStringList{"12 km から mi"} << "7.45645 マイル\n" << QString();
+        QTest::newRow("English groups") << "" << QStringList{"1,000 m", "km"} << "1 kilometer\n" << QString();
         // 5 ft 10 in are 70 in, 177.8 cm.
-        QTest::newRow("a mixed amount") << "" << QStringList{"5 ft 10 in in cm"} << "177.8 centimeters\n";
+        QTest::newRow("a mixed amount") << "" << QStringList{"5 ft 10 in in cm"} << "177.8 centimeters\n" << QString();
         QTest::newRow("a mixed amount as arguments") << "" << QStringList{"5", "ft", "10", "in", "cm"}
-                                                     << "177.8 centimeters\n";
+                                                     << "177.8 centimeters\n" << QString();
         QTest::newRow("feet and inches in primes") << "" << QStringList{"5\u203210\u2033", "cm"}
-                                                   << "177.8 centimeters\n";
+                                                   << "177.8 centimeters\n" << QString();
     }
 
     void languageOfTheQuery()
@@ -539,8 +543,9 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QStringList, arguments);
         QFETCH(QString, expected);
+        QFETCH(QString, note);
         const Run run = tavrim(arguments, QByteArray(), {QStringLiteral("LANGUAGE=") + language});
-        QCOMPARE(run.err, QString());
+        QCOMPARE(run.err, note);
         QCOMPARE(run.out, expected);
         QCOMPARE(run.code, 0);
     }
