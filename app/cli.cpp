@@ -471,7 +471,9 @@ Outcome convertQuery(const Query &query, const Style &style)
     const Unit to = query.target();
     const Value result = query.result();
     Outcome outcome;
-    outcome.text = printed(to, result.number(), style);
+    outcome.text = query.mixedTarget() != Query::NotMixed
+        ? Query::mixedString(result, query.mixedTarget(), style.symbol)
+        : printed(to, result.number(), style);
     if (style.json) {
         outcome.json.add("input", query.text()).add("number", result.number()).add("text", outcome.text);
         addUnit(outcome.json, to);

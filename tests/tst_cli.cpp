@@ -534,6 +534,8 @@ private slots:
         QTest::newRow("a mixed amount") << "" << QStringList{"5 ft 10 in in cm"} << "177.8 centimeters\n" << QString();
         QTest::newRow("a mixed amount as arguments") << "" << QStringList{"5", "ft", "10", "in", "cm"}
                                                      << "177.8 centimeters\n" << QString();
+        QTest::newRow("a height written in feet and inches") << "" << QStringList{"1.778 m", "ft+in"}
+                                                             << "5 feet, 10 inches\n" << QString();
         QTest::newRow("feet and inches in primes") << "" << QStringList{"5\u203210\u2033", "cm"}
                                                    << "177.8 centimeters\n" << QString();
     }

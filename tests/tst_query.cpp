@@ -21,6 +21,7 @@ using namespace Tavrim;
 
 Q_DECLARE_METATYPE(Tavrim::Query::Error)
 Q_DECLARE_METATYPE(Tavrim::Query::RateProblem)
+Q_DECLARE_METATYPE(Tavrim::Query::MixedUnits)
 Q_DECLARE_METATYPE(Tavrim::UnitId)
 
 namespace
@@ -379,6 +380,56 @@ private slots:
         QCOMPARE(query.result().number(), 100.0);
         const Query copy = query;
         QCOMPARE(copy.result().number(), 100.0);
+    }
+
+    // A target written as a sum: 1.778 m are 70 in, 5 ft 10 in; 100 min
+    // are 1 h 40 min; 20 oz are 1 lb 4 oz; 12.5042° are 12° 30′ 15.12″.
+    // The words and the list pattern are CLDR's, as ICU writes them.
+    void mixedTargets_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Query::MixedUnits>("units");
+        QTest::addColumn<bool>("symbols");
+        QTest::addColumn<QString>("written");
+
+        QTest::newRow("ft+in") << QByteArray() << "1.778 m in ft+in" << Query::FeetAndInches << false
+                               << "5 feet, 10 inches";
+        QTest::newRow("ft+in, symbols") << QByteArray() << "1.778 m in ft+in" << Query::FeetAndInches << true
+                                        << "5\u2032 10\u2033";
+        QTest::newRow("the last term rounds up") << QByteArray() << "179.99 cm ft+in" << Query::FeetAndInches
+                                                 << false << "5 feet, 10.86 inches";
+        QTest::newRow("carried") << QByteArray() << "71.999 in ft+in" << Query::FeetAndInches << false
+                                 << "6 feet, 0 inches";
+        QTest::newRow("lb+oz") << QByteArray() << "20 oz lb+oz" << Query::PoundsAndOunces << false
+                               << "1 pound, 4 ounces";
+        QTest::newRow("h+min+s") << QByteArray() << "100 min h+min+s" << Query::HoursMinutesSeconds << false
+                                 << "1 hour, 40 minutes, 0 seconds";
+        QTest::newRow("°+′+″") << QByteArray() << "12.5042 deg to °+′+″" << Query::DegreesMinutesSeconds << true
+                               << "12° 30\u2032 15.12\u2033";
+        QTest::newRow("German h+min+s") << QByteArray("de") << "100 min h+min+s" << Query::HoursMinutesSeconds
+                                        << false << "1 Stunde, 40 Minuten und 0 Sekunden";
+    }
+
+    void mixedTargets()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QString, text);
+        QFETCH(Query::MixedUnits, units);
+        QFETCH(bool, symbols);
+        QFETCH(QString, written);
+        const LanguageScope scope(language);
+        const Query query = Query::read(text);
+        QCOMPARE(query.error(), Query::NoError);
+        QCOMPARE(query.mixedTarget(), units);
+        QCOMPARE(Query::mixedString(query.result(), units, symbols), written);
+    }
+
+    void mixedStringOfNothing()
+    {
+        QVERIFY(Query::mixedString(Value(), Query::FeetAndInches).isNull());
+        QVERIFY(Query::mixedString(Value(3, Kilogram), Query::FeetAndInches).isNull());
+        QVERIFY(Query::mixedString(Value(3, Meter), Query::NotMixed).isNull());
     }
 
     void categorySuggestions()

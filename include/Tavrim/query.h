@@ -102,6 +102,22 @@ public:
         NotInFeed,
     };
 
+    /// The sums a value can be written as, for a target such as "ft+in".
+    enum MixedUnits {
+        /// A single unit.
+        NotMixed,
+        /// Feet and inches, "ft+in": heights.
+        FeetAndInches,
+        /// Stones and pounds, "st+lb": body weights.
+        StonesAndPounds,
+        /// Pounds and ounces, "lb+oz".
+        PoundsAndOunces,
+        /// Hours, minutes and seconds, "h+min+s".
+        HoursMinutesSeconds,
+        /// Degrees, minutes and seconds of arc, "°+′+″".
+        DegreesMinutesSeconds,
+    };
+
     /// A query that read nothing (error() is NoAmount).
     Query();
     /// A copy, sharing other's data.
@@ -160,6 +176,11 @@ public:
     /// The converted value; null unless error() is NoError.
     Value result() const;
 
+    /// For a target written as a sum ("5 ft 10 in in ft+in", "100 min to
+    /// h+min+s"): which; result() is then in the sum's first unit, and
+    /// mixedString() writes it.
+    MixedUnits mixedTarget() const;
+
     /// Every unit the source's name stands for, one per category, in
     /// ascending category order. More than one, with no target to choose,
     /// means that source() is the first of them.
@@ -183,6 +204,13 @@ public:
     /// unit of its category. Converter::convert() with an empty target keeps
     /// converting into the default unit. Null for a unit that is not valid.
     static Unit defaultTarget(const Unit &source);
+
+    /// The value as a sum of units ("5 feet, 10 inches", with symbols
+    /// "5′ 10″"), in the language of the library's messages as ICU's unit
+    /// formatting writes it: whole numbers of every unit but the last, which
+    /// is rounded to two decimals. Null for a value that is not valid, not
+    /// finite, or not of the units' category.
+    static QString mixedString(const Value &value, MixedUnits units, bool symbols = false);
 
     /// The names likely meant by a unit name that the catalogue does not
     /// know, best first, at most five: the common spelling of a British one

@@ -1040,7 +1040,10 @@ void QueryPrivate::convert(const Converter &converter)
     if (targetText.isEmpty()) {
         to = Query::defaultTarget(from);
     } else {
-        targetCandidates = converter.units(catalogueName(converter, targetText));
+        Unit mixedFirst;
+        mixed = mixedUnitsNamed(targetText, &mixedFirst);
+        targetCandidates = mixed != Query::NotMixed ? QList<Unit>{mixedFirst}
+                                                    : converter.units(catalogueName(converter, targetText));
         if (targetCandidates.isEmpty()) {
             source = UnitPrivate::get(from);
             error = Query::UnknownTarget;
@@ -1193,6 +1196,11 @@ QList<Unit> Query::targetCandidates() const
     if (!d || (d->fast && d->targetSpan.size == 0))
         return QList<Unit>();
     return d->fast ? QList<Unit>{UnitPrivate::handle(d->target)} : d->targetCandidates;
+}
+
+Query::MixedUnits Query::mixedTarget() const
+{
+    return d ? d->mixed : NotMixed;
 }
 
 bool Query::hasOtherReading() const

@@ -101,6 +101,7 @@ public:
     bool otherReading = false;
     double otherAmount = 0;
     bool sexagesimal = false;
+    Query::MixedUnits mixed = Query::NotMixed;
     /// The first term's unit of a mixed amount, which amount is in.
     UnitPrivate *mixedSource = nullptr;
     QString sourceText;
@@ -117,6 +118,9 @@ public:
     /// Absolute zero in the source unit, for BelowAbsoluteZero.
     double limit = 0;
 };
+
+/// The sum a target such as "ft+in" names, and its first unit in *first.
+Query::MixedUnits mixedUnitsNamed(const QString &target, Unit *first);
 
 /// The context of the translatable list of connectors ("in|to").
 constexpr char connectorContext[] = "connectors of a typed query";

@@ -262,6 +262,24 @@ Language currentLanguage(const char *domain)
 
 } // namespace
 
+QByteArray messageLanguageName()
+{
+    bindDomain(translationDomain);
+    if (!currentLanguage(translationDomain).hasCatalogue)
+        return QByteArrayLiteral("en");
+    const QByteArray header = '\n' + QByteArray(dcgettext(translationDomain, "", LC_MESSAGES));
+    static const char field[] = "\nLanguage: ";
+    const int at = header.indexOf(field);
+    if (at < 0)
+        return QByteArrayLiteral("en");
+    const int from = at + int(sizeof field) - 1;
+    int end = from;
+    while (end < header.size() && header.at(end) != '\n' && header.at(end) != '@')
+        ++end;
+    const QByteArray name = header.mid(from, end - from).trimmed();
+    return name.isEmpty() ? QByteArrayLiteral("en") : name;
+}
+
 NumberSeparators messageNumberSeparators()
 {
     bindDomain(translationDomain);

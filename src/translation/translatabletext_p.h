@@ -118,6 +118,10 @@ struct NumberSeparators {
 /// The separators of the language the library's messages are written in at
 /// the moment, in the calling thread; English's without a catalogue.
 NumberSeparators messageNumberSeparators();
+/// The language ("de", "pt_BR") the library's messages are written in at
+/// the moment, in the calling thread: its catalogue's "Language:"; "en"
+/// without a catalogue.
+QByteArray messageLanguageName();
 
 /// One message as a catalogue template lists it.
 struct CatalogueMessage {
