@@ -276,6 +276,9 @@ private slots:
         QTest::newRow("division by zero") << en << "3/0 m" << Query::NotANumber << "3/0";
         QTest::newRow("English decimal comma") << en << "1,5 m cm" << Query::DecimalComma << "1,5";
         QTest::newRow("German 1.2.3") << QByteArray("de") << "1.2.3 m" << Query::NotANumber << "1.2.3";
+        // Groups after the first are of three digits, in the middle too.
+        QTest::newRow("German 1.50.000") << QByteArray("de") << "1.50.000 m" << Query::NotANumber << "1.50.000";
+        QTest::newRow("English 1,00,000") << QByteArray() << "1,00,000 m" << Query::NotANumber << "1,00,000";
         QTest::newRow("out of range") << en << "1e400 m" << Query::AmountOutOfRange << "1e400";
         QTest::newRow("underflow") << en << "1e-400 m" << Query::AmountUnderflow << "1e-400";
         QTest::newRow("no unit") << en << "12" << Query::MissingUnit << "12";
@@ -290,6 +293,7 @@ private slots:
         QTest::newRow("categories differ") << en << "3 km kg" << Query::CategoriesDiffer << "";
         QTest::newRow("below absolute zero") << en << "-300 °C K" << Query::BelowAbsoluteZero << "";
         QTest::newRow("below absolute zero in F") << en << "-500 °F" << Query::BelowAbsoluteZero << "";
+        QTest::newRow("a hundredth of a kelvin below") << en << "-0.01 K" << Query::BelowAbsoluteZero << "";
         // 1e308 km are 1e314 mm; 0 mpg is no consumption per distance.
         QTest::newRow("overflow") << en << "1e308 km mm" << Query::NotFinite << "";
         QTest::newRow("zero mpg") << en << "0 mpg l/100 km" << Query::NotFinite << "";
