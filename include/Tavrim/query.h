@@ -31,7 +31,9 @@ struct TAVRIM_EXPORT QuerySuggestion {
  * of a target, finds the units, converts, and checks the result. Either
  * error() is NoError and result() holds the converted value, or error()
  * says which part failed and the accessors hold what was read up to there.
- * docs/query-grammar.md lists the forms it reads.
+ * The \ref query-grammar "query grammar" lists the forms it reads, the rules
+ * by which a typed name reaches a unit, and the targets of a query without
+ * one.
  *
  * Numbers are read as the language of the library's messages writes them
  * (a decimal comma in German) and in the C locale's form too.
@@ -51,8 +53,9 @@ public:
         /// Nothing was typed, or the text does not start with a number
         /// (errorText() holds the first word).
         NoAmount,
-        /// The text starts like a number but is none: "1.2.3", "0x10"
-        /// (errorText() holds the word).
+        /// The text starts like a number but is none: "1.2.3", "0x10", or
+        /// "1:30" before a unit of neither time nor angle (errorText() holds
+        /// the word).
         NotANumber,
         /// A number with a comma where the language writes a decimal point,
         /// such as "1,5" in English (errorText() holds the word).
@@ -200,9 +203,10 @@ public:
     /// The unit a query without a target converts source into: the unit
     /// people expect for it (°F and °C into each other, miles and
     /// kilometers, pounds and kilograms, U.S. volumes into liters or
-    /// milliliters, ...: the table of docs/query-grammar.md), or the default
-    /// unit of its category. Converter::convert() with an empty target keeps
-    /// converting into the default unit. Null for a unit that is not valid.
+    /// milliliters, ...: the table of the \ref query-grammar "query
+    /// grammar"), or the default unit of its category. Converter::convert()
+    /// with an empty target keeps converting into the default unit. Null for
+    /// a unit that is not valid.
     static Unit defaultTarget(const Unit &source);
 
     /// The value as a sum of units ("5 feet, 10 inches", with symbols

@@ -60,6 +60,8 @@ const MixedRow *rowOf(Query::MixedUnits kind)
 
 Query::MixedUnits mixedUnitsNamed(const QString &target, Unit *first)
 {
+    if (!target.contains(QLatin1Char('+')))
+        return Query::NotMixed;
     for (const MixedRow &row : mixedRows) {
         if (target == QString::fromUtf8(row.target)) {
             *first = Converter().unit(row.terms[0].unit);

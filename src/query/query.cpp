@@ -470,34 +470,26 @@ struct Names {
     QString target;
 };
 
-// One text without separator: the name of the source, or of the source and
-// the target. The whole text when the catalogue knows it; else the split
-// at a blank whose two sides convert, the longest source first; else one
-// whose sides are both names, or whose source is one; else the last word
-// as the target when it is a name, so that the error is about the rest.
-// Returns how good the split is: 4 for a whole name, 3 for two names that
-// convert, 2 for two names, 1 for a known source, 0 for a known target.
-int splitNames(const QString &part, const Converter &converter, Names *names)
-{
-    names->source = part;
-    if (!catalogueName(converter, part).isNull())
-        return 4;
-    // No name of the catalogue has more than a few words: a longer text is
-    // not split, which would take time in the square of its length.
-    constexpr int mostWords = 16;
-    const QVector<Word> words = wordsOf(part);
-    if (words.size() < 2 || words.size() > mostWords)
-        return -1;
+// Whether a name finds a unit: exactly, or by every rule of catalogueName().
+using NameRule = QString (*)(const Converter &converter, const QString &typed);
 
+QString exactName(const Converter &converter, const QString &typed)
+{
+    return converter.unit(typed).isValid() ? typed : QString();
+}
+
+int splitNamesBy(const QString &part, const QVector<Word> &words, NameRule nameOf, const Converter &converter,
+                 Names *names)
+{
     // The first meanings tell whether a pair converts; units() is asked only
     // for the pairs whose first meanings do not.
     int bestTier = -1;
     int bestSplit = 0;
     for (int k = words.size() - 1; k >= 1 && bestTier < 3; --k) {
-        const QString source = catalogueName(converter, cleanName(part.left(words[k].start)));
+        const QString source = nameOf(converter, cleanName(part.left(words[k].start)));
         if (source.isNull())
             continue;
-        const QString target = catalogueName(converter, cleanName(part.mid(words[k].start)));
+        const QString target = nameOf(converter, cleanName(part.mid(words[k].start)));
         const int tier = target.isNull() ? 1
             : converter.unit(source).categoryId() == converter.unit(target).categoryId()
                 || sharesACategory(converter.units(source), converter.units(target))
@@ -510,7 +502,7 @@ int splitNames(const QString &part, const Converter &converter, Names *names)
     }
     if (bestTier < 0) {
         const int last = words.size() - 1;
-        if (catalogueName(converter, cleanName(part.mid(words[last].start))).isNull())
+        if (nameOf(converter, cleanName(part.mid(words[last].start))).isNull())
             return -1;
         bestSplit = last;
         bestTier = 0;
@@ -518,6 +510,44 @@ int splitNames(const QString &part, const Converter &converter, Names *names)
     names->source = cleanName(part.left(words[bestSplit].start));
     names->target = cleanName(part.mid(words[bestSplit].start));
     return bestTier;
+}
+
+// One text without separator: the name of the source, or of the source and
+// the target. The whole text when the catalogue knows it; else the split
+// at a blank whose two sides convert, the longest source first; else one
+// whose sides are both names, or whose source is one; else the last word
+// as the target when it is a name, so that the error is about the rest.
+// Exact names are tried first, for the whole text and for the split, and
+// the rules of catalogueName() (letter case, spellings, ...) only where
+// they find no pair that converts: those rules cost far more than a look-up.
+// Returns how good the split is: 4 for a whole name, 3 for two names that
+// convert, 2 for two names, 1 for a known source, 0 for a known target.
+int splitNames(const QString &part, const Converter &converter, Names *names)
+{
+    names->source = part;
+    names->target.clear();
+    if (converter.unit(part).isValid())
+        return 4;
+    // No name of the catalogue has more than a few words: a longer text is
+    // not split, which would take time in the square of its length.
+    constexpr int mostWords = 16;
+    const QVector<Word> words = wordsOf(part);
+    if (words.size() > mostWords)
+        return -1;
+    Names exact;
+    const int exactTier = words.size() < 2 ? -1 : splitNamesBy(part, words, exactName, converter, &exact);
+    if (exactTier >= 3) {
+        *names = exact;
+        return exactTier;
+    }
+    if (!catalogueName(converter, part).isNull())
+        return 4;
+    Names spelled;
+    const int spelledTier = words.size() < 2 ? -1 : splitNamesBy(part, words, catalogueName, converter, &spelled);
+    if (spelledTier < 0 && exactTier < 0)
+        return -1;
+    *names = spelledTier >= exactTier ? spelled : exact;
+    return std::max(spelledTier, exactTier);
 }
 
 // The text with the full-width digits, signs and separators of East Asian
