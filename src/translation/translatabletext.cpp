@@ -234,7 +234,9 @@ Language currentLanguage(const char *domain)
     const char *localeName = nl_langinfo(_NL_LOCALE_NAME(LC_MESSAGES));
     const size_t variableLength = std::strlen(variable);
     const size_t localeLength = std::strlen(localeName);
-    if (kept.domain == domain
+    // A domain is compared by its text too: each source file that names
+    // translationDomain has its own copy of it.
+    if (kept.domain && (kept.domain == domain || std::strcmp(kept.domain, domain) == 0)
         && keptEquals(kept.languageVariable, variable, variableLength)
         && keptEquals(kept.localeName, localeName, localeLength))
         return kept.language;
