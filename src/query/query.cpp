@@ -1150,7 +1150,7 @@ void QueryPrivate::finish()
         error = Query::NotFinite;
         return;
     }
-    result = Value(number, UnitPrivate::handle(target));
+    result = number;
 }
 
 Query::Query() = default;
@@ -1192,7 +1192,6 @@ bool Query::isValid() const
 TAVRIM_QUERY_FIELD(QString, errorText)
 TAVRIM_QUERY_FIELD(QString, text)
 TAVRIM_QUERY_FIELD(double, amount)
-TAVRIM_QUERY_FIELD(Value, result)
 
 TAVRIM_QUERY_FIELD(QList<QuerySuggestion>, suggestions)
 TAVRIM_QUERY_FIELD(double, otherAmount)
@@ -1236,6 +1235,11 @@ Query::MixedUnits Query::mixedTarget() const
 bool Query::hasOtherReading() const
 {
     return d && d->otherReading;
+}
+
+Value Query::result() const
+{
+    return d && d->error == NoError ? Value(d->result, UnitPrivate::handle(d->target)) : Value();
 }
 
 Unit Query::source() const

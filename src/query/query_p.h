@@ -110,7 +110,9 @@ public:
     // which spares the handles' destructors on the common path.
     UnitPrivate *source = nullptr;
     UnitPrivate *target = nullptr;
-    Value result;
+    /// The result's number, in target, once error is NoError: the value is
+    /// made when asked for, which spares the query holding one.
+    double result = 0;
     QList<Unit> sourceCandidates;
     QList<Unit> targetCandidates;
     QList<QuerySuggestion> suggestions;

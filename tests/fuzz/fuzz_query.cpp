@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(UnitPrivate::handle(general.source) == query.source()
                        && UnitPrivate::handle(general.target) == query.target(),
                    "\"%s\": units differ", qPrintable(text));
-        FUZZ_CHECK(general.result == query.result(), "\"%s\": results differ", qPrintable(text));
+        FUZZ_CHECK(general.result == query.result().number(), "\"%s\": results differ", qPrintable(text));
         FUZZ_CHECK(general.sourceCandidates == query.sourceCandidates()
                        && general.targetCandidates == query.targetCandidates(),
                    "\"%s\": candidates differ", qPrintable(text));
