@@ -203,7 +203,6 @@ struct Language {
     bool hasCatalogue;
     QChar decimalPoint;
     unsigned generation;
-    QChar groupSeparator;
 };
 
 // Plain data, so that a thread reads it without a guard.
@@ -214,7 +213,7 @@ struct KeptLanguage {
     char languageVariable[120];
     char localeName[80];
 };
-thread_local KeptLanguage keptLanguage = {nullptr, {false, QChar(), 0, QChar()}, 0, {}, {}};
+thread_local KeptLanguage keptLanguage = {nullptr, {false, QChar(), 0}, 0, {}, {}};
 
 bool keptEquals(const char *kept, const char *current, size_t length)
 {
@@ -236,7 +235,7 @@ Language currentLanguage(const char *domain)
     const size_t localeLength = std::strlen(localeName);
     // A domain is compared by its text too: each source file that names
     // translationDomain has its own copy of it.
-    if (kept.domain && (kept.domain == domain || std::strcmp(kept.domain, domain) == 0)
+    if ((kept.domain == domain || (kept.domain && std::strcmp(kept.domain, domain) == 0))
         && keptEquals(kept.languageVariable, variable, variableLength)
         && keptEquals(kept.localeName, localeName, localeLength))
         return kept.language;
@@ -246,9 +245,7 @@ Language currentLanguage(const char *domain)
     const char *found = dcgettext(domain, header, LC_MESSAGES);
     Language answer;
     answer.hasCatalogue = found != header;
-    const NumberSeparators separators = answer.hasCatalogue ? separatorsOf(found) : NumberSeparators();
-    answer.decimalPoint = separators.decimalPoint;
-    answer.groupSeparator = separators.groupSeparator;
+    answer.decimalPoint = answer.hasCatalogue ? separatorsOf(found).decimalPoint : QLatin1Char('.');
     answer.generation = 0;
     kept.domain = nullptr;
     if (variableLength < sizeof kept.languageVariable && localeLength < sizeof kept.localeName) {
@@ -286,7 +283,18 @@ NumberSeparators messageNumberSeparators()
 {
     bindDomain(translationDomain);
     const Language language = currentLanguage(translationDomain);
-    return {language.decimalPoint, language.groupSeparator};
+    if (!language.hasCatalogue)
+        return {};
+    // The group separator is read once per language a thread sees: the
+    // printing, which needs only the decimal point, keeps the language
+    // as small as it was.
+    thread_local unsigned keptGeneration = 0;
+    thread_local NumberSeparators kept;
+    if (language.generation == 0 || language.generation != keptGeneration) {
+        kept = separatorsOf(dcgettext(translationDomain, "", LC_MESSAGES));
+        keptGeneration = language.generation;
+    }
+    return kept;
 }
 
 namespace
