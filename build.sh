@@ -82,7 +82,7 @@ figures() {
     awk '/Start testing of TestRateFaults/ { f = 1 } f && /^Totals/ { print "TestRateFaults: " $0; f = 0 }' "$log"
 }
 
-fuzz_targets=(ratefeed values cli)
+fuzz_targets=(ratefeed values cli query)
 
 # fuzz SECONDS: every target at once, each for SECONDS, from its seed corpus
 # in the repository; new inputs go to build-fuzz/corpus, crashes to

@@ -3,11 +3,11 @@
 #include "frame.h"
 #include "jsonline.h"
 #include "query.h"
-#include "suggest.h"
 #include "text.h"
 
 #include <Tavrim/converter.h>
 #include <Tavrim/currency.h>
+#include <Tavrim/query.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -366,14 +366,13 @@ JsonLine &addUnit(JsonLine &json, const Unit &unit)
 
 // "unknown unit "mL"; did you mean "ml" (milliliters, Volume) or "Ml"
 // (megaliters, Volume)?", with the suggestions as JSON too.
-QString unknownUnit(const Converter &converter, const QString &typed, QList<JsonLine> *json)
+QString unknownUnit(const QString &typed, const QList<QuerySuggestion> &suggestions, QList<JsonLine> *json)
 {
     QString message = tr("unknown unit %1").arg(quoted(typed));
-    const QList<Suggestion> suggestions = unitSuggestions(converter, typed);
     if (suggestions.isEmpty())
         return message;
     QStringList shown;
-    for (const Suggestion &s : suggestions) {
+    for (const QuerySuggestion &s : suggestions) {
         // TRANSLATORS: a suggested unit name: the name, its description, its category.
         shown.append(tr("%1 (%2, %3)").arg(quoted(s.name), s.unit.description(), s.unit.category().name()));
         JsonLine suggestion;
@@ -419,116 +418,98 @@ QString printed(const Unit &unit, double number, const Style &style)
                         : unit.toString(shown, 0, format, precision);
 }
 
-Outcome amountFailure(const Amount &amount, bool decimalComma)
+// The reader's verdict as the program says it: the status (2 for what is
+// malformed, 1 for what names nothing convertible) and the message.
+Outcome queryFailure(const Query &query)
 {
-    switch (amount.status) {
-    case Amount::Number:
+    const QString amount = quoted(query.errorText());
+    switch (query.error()) {
+    case Query::NoError:
         break;
-    case Amount::NoAmount:
-        if (amount.text.isEmpty())
+    case Query::NoAmount:
+        if (query.errorText().isEmpty())
             return failure(2, tr("no amount given"));
-        return failure(2, tr("%1 is not a number").arg(quoted(amount.text)));
-    case Amount::Malformed:
-        if (!decimalComma && amount.text.contains(QLatin1Char(',')))
-            return failure(2, tr("%1 is not a number: use a dot as the decimal separator").arg(quoted(amount.text)));
-        return failure(2, tr("%1 is not a number").arg(quoted(amount.text)));
-    case Amount::OutOfRange:
-        return failure(2, tr("%1 is out of range").arg(quoted(amount.text)));
-    case Amount::Underflow:
-        return failure(2, tr("%1 is too small to tell from zero").arg(quoted(amount.text)));
+        return failure(2, tr("%1 is not a number").arg(amount));
+    case Query::NotANumber:
+        return failure(2, tr("%1 is not a number").arg(amount));
+    case Query::DecimalComma:
+        return failure(2, tr("%1 is not a number: use a dot as the decimal separator").arg(amount));
+    case Query::AmountOutOfRange:
+        return failure(2, tr("%1 is out of range").arg(amount));
+    case Query::AmountUnderflow:
+        return failure(2, tr("%1 is too small to tell from zero").arg(amount));
+    case Query::MissingUnit:
+        return failure(2, tr("no unit given for %1").arg(quoted(query.amountText())));
+    case Query::MissingSource:
+        return failure(2, tr("no unit given before \"%1\"").arg(query.errorText()));
+    case Query::MissingTarget:
+        return failure(2, tr("no unit given after \"%1\"").arg(query.errorText()));
+    case Query::TooManyArguments:
+        return failure(2, tr("too many arguments: %1").arg(amount));
+    case Query::UnknownUnit: {
+        QList<JsonLine> suggestions;
+        const QString message = unknownUnit(query.sourceText(), query.suggestions(), &suggestions);
+        return failure(1, message, suggestions);
+    }
+    case Query::UnknownTarget: {
+        QList<JsonLine> suggestions;
+        const QString message = unknownUnit(query.targetText(), query.suggestions(), &suggestions);
+        return failure(1,
+                       tr("%1 (converting from %2, a unit of %3)")
+                           .arg(message, quoted(query.sourceText()), categoryNames(query.sourceCandidates())),
+                       suggestions);
+    }
+    case Query::CategoriesDiffer: {
+        const QString message = query.sourceCandidates().size() == 1
+            ? tr("%1 is not a unit of %2 (the category of %3) but of %4")
+            : tr("%1 is not a unit of %2 (the categories of %3) but of %4");
+        return failure(1, message.arg(quoted(query.targetText()), categoryNames(query.sourceCandidates()),
+                                      quoted(query.sourceText()), categoryNames(query.targetCandidates())));
+    }
+    case Query::BelowAbsoluteZero:
+        return failure(1, tr("%1 is below absolute zero (%2)")
+                              .arg(quoted(query.amountText() + QLatin1Char(' ') + query.sourceText()),
+                                   query.limit().toSymbolString()));
+    case Query::NoExchangeRate: {
+        const Unit unrated = query.unratedCurrency();
+        return failure(1, tr("no exchange rate is known yet for %1 (%2)")
+                              .arg(quoted(unrated.symbol()), unrated.description()));
+    }
+    case Query::NoNumber:
+        return failure(1, tr("converting %1 %2 gives no number")
+                              .arg(query.amountText(), quoted(query.sourceText())));
+    case Query::NotFinite:
+        return failure(1, tr("converting %1 %2 into %3 gives no finite number")
+                              .arg(query.amountText(), quoted(query.sourceText()), quoted(query.target().symbol())));
     }
     return Outcome();
 }
 
-Outcome convertQuery(const Converter &converter, const Query &query, const Style &style,
-                     bool decimalComma)
+Outcome convertQuery(const Query &query, const Style &style)
 {
-    if (query.amount.status != Amount::Number)
-        return amountFailure(query.amount, decimalComma);
-    if (!query.error.isEmpty())
-        return failure(2, query.error);
-    const double number = query.amount.number;
+    if (!query.isValid())
+        return queryFailure(query);
 
-    const QList<Unit> sources = converter.units(query.source);
-    if (sources.isEmpty()) {
-        QList<JsonLine> suggestions;
-        const QString message = unknownUnit(converter, query.source, &suggestions);
-        return failure(1, message, suggestions);
-    }
-
-    // The pair decides the category: the first of the source's that also
-    // knows the target.
-    Unit from = sources.first();
-    Unit to;
-    if (query.target.isEmpty()) {
-        to = from.category().defaultUnit();
-    } else {
-        const QList<Unit> targets = converter.units(query.target);
-        if (targets.isEmpty()) {
-            QList<JsonLine> suggestions;
-            const QString message = unknownUnit(converter, query.target, &suggestions);
-            return failure(1,
-                           tr("%1 (converting from %2, a unit of %3)")
-                               .arg(message, quoted(query.source), categoryNames(sources)),
-                           suggestions);
-        }
-        for (const Unit &source : sources) {
-            for (const Unit &target : targets) {
-                if (to.isNull() && source.categoryId() == target.categoryId()) {
-                    from = source;
-                    to = target;
-                }
-            }
-        }
-        if (to.isNull()) {
-            const QString message = sources.size() == 1
-                ? tr("%1 is not a unit of %2 (the category of %3) but of %4")
-                : tr("%1 is not a unit of %2 (the categories of %3) but of %4");
-            return failure(1, message.arg(quoted(query.target), categoryNames(sources),
-                                          quoted(query.source), categoryNames(targets)));
-        }
-    }
-    UnitCategory category = from.category();
-
-    if (category.id() == TemperatureCategory) {
-        // Nothing is colder than absolute zero; a little rounding is.
-        const Unit kelvin = converter.unit(Kelvin);
-        if (kelvin.fromDefault(from.toDefault(number)) < -1e-9) {
-            const double limit = from.fromDefault(kelvin.toDefault(0));
-            return failure(1, tr("%1 is below absolute zero (%2)")
-                                  .arg(quoted(query.amount.text + QLatin1Char(' ') + query.source),
-                                       from.toSymbolString(limit)));
-        }
-    }
-
-    const Value result = category.convert(Value(number, from), to);
-    if (!result.isValid() && category.hasOnlineConversionTable()) {
-        // A currency whose rate the online table has not given yet has a
-        // NaN factor, and so does every amount converted from or to it.
-        const Unit unrated = std::isnan(from.toDefault(1)) ? from
-                             : std::isnan(to.toDefault(1)) ? to
-                                                           : Unit();
-        if (!unrated.isNull()) {
-            return failure(1, tr("no exchange rate is known yet for %1 (%2)")
-                                  .arg(quoted(unrated.symbol()), unrated.description()));
-        }
-    }
-    if (!result.isValid()) {
-        return failure(1, tr("converting %1 %2 gives no number")
-                              .arg(query.amount.text, quoted(query.source)));
-    }
-    if (!std::isfinite(result.number())) {
-        return failure(1, tr("converting %1 %2 into %3 gives no finite number")
-                              .arg(query.amount.text, quoted(query.source), quoted(to.symbol())));
-    }
-
+    const Unit from = query.source();
+    const Unit to = query.target();
+    const Value result = query.result();
     Outcome outcome;
-    outcome.text = printed(to, result.number(), style);
+    outcome.text = query.mixedTarget() != Query::NotMixed
+        ? Query::mixedString(result, query.mixedTarget(), style.symbol)
+        : printed(to, result.number(), style);
     if (style.json) {
-        outcome.json.add("input", query.input).add("number", result.number()).add("text", outcome.text);
+        outcome.json.add("input", query.text()).add("number", result.number()).add("text", outcome.text);
         addUnit(outcome.json, to);
     }
-    if (query.target.isEmpty() && sources.size() > 1) {
+    if (query.hasOtherReading()) {
+        // TRANSLATORS: "1.500" read as 1500 (in English: 1.5): a number that
+        // the language of the messages and English read differently.
+        outcome.message = tr("%1 read as %2 (in English: %3)")
+                              .arg(quoted(query.amountText()), QString::number(query.amount(), 'g', 15),
+                                   QString::number(query.otherAmount(), 'g', 15));
+    }
+    const QList<Unit> sources = query.sourceCandidates();
+    if (query.targetText().isEmpty() && sources.size() > 1) {
         // Without a target the first category stands, as in the library:
         // say which, and what else the name means.
         QStringList others;
@@ -541,7 +522,7 @@ Outcome convertQuery(const Converter &converter, const Query &query, const Style
         // TRANSLATORS: "ms" is taken as meters per second (Speed); it also
         // names milliseconds (Time)
         outcome.message = tr("%1 is taken as %2 (%3); it also names %4")
-                              .arg(quoted(query.source), from.description(), category.name(),
+                              .arg(quoted(query.sourceText()), from.description(), from.category().name(),
                                    joinedList(others));
         if (style.json)
             outcome.json.add("otherMeanings", json);
@@ -638,15 +619,8 @@ int report(Output &output, const Outcome &outcome, const QString &input, int lin
     return 0;
 }
 
-bool writesDecimalComma()
+int convertBatch(const Style &style, Output &output, Console *console)
 {
-    const QString language = messageLanguage();
-    return language != QLatin1String("C") && QLocale(language).decimalPoint() == QLatin1Char(',');
-}
-
-int convertBatch(const Converter &converter, const Style &style, Output &output, Console *console)
-{
-    const bool decimalComma = writesDecimalComma();
     int status = 0;
     int number = 0;
     QByteArray bytes;
@@ -657,8 +631,7 @@ int convertBatch(const Converter &converter, const Style &style, Output &output,
         const QString line = QString::fromUtf8(bytes).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        const Query query = splitQuery(QStringList{line}, decimalComma, converter);
-        const Outcome outcome = convertQuery(converter, query, style, decimalComma);
+        const Outcome outcome = convertQuery(Query::read(line), style);
         status = std::max(status, report(output, outcome, line, number));
     }
     return status;
@@ -771,11 +744,11 @@ int list(const Converter &converter, const Request &request, Output &output)
     if (!category.isNull())
         return listUnits(category, output);
     QString message = tr("no category %1").arg(quoted(request.category));
-    const QStringList suggestions = categorySuggestions(converter, request.category);
+    const QList<UnitCategory> suggestions = Query::categorySuggestions(request.category);
     if (!suggestions.isEmpty()) {
         QStringList shown;
-        for (const QString &s : suggestions)
-            shown.append(quoted(s));
+        for (const UnitCategory &s : suggestions)
+            shown.append(quoted(s.name()));
         message += tr("; did you mean %1?").arg(joinedList(shown));
     }
     message += tr(" (\"tavrim --list\" shows them all)");
@@ -958,14 +931,12 @@ int run(const QStringList &arguments, Console *console)
     case Request::Update:
         return updateRates(Converter(), output);
     case Request::Batch:
-        return convertBatch(Converter(), style, output, console);
+        return convertBatch(style, output, console);
     case Request::Convert:
         break;
     }
-    const Converter converter;
-    const bool decimalComma = writesDecimalComma();
-    const Query query = splitQuery(request.query, decimalComma, converter);
-    return report(output, convertQuery(converter, query, style, decimalComma), query.input);
+    const Query query = Query::read(request.query);
+    return report(output, convertQuery(query, style), query.text());
 }
 
 int run(const QStringList &arguments, QString *out, QString *err)

@@ -5,6 +5,7 @@
 #include "bench_register.h"
 
 #include <Tavrim/converter.h>
+#include <Tavrim/query.h>
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +37,19 @@ void nameToName(benchmark::State &state, const ConversionCase &c)
     }
     state.SetItemsProcessed(state.iterations());
     state.SetLabel(QByteArray::number(Value(number, from).convertTo(to).number()).toStdString());
+}
+
+// What a user typed, read and converted: the text split, the names found,
+// the value converted and checked.
+void readQuery(benchmark::State &state, const char *typed)
+{
+    const QString text = name(typed);
+    for (auto _ : state) {
+        double result = Query::read(text).result().number();
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(QByteArray::number(Query::read(text).result().number()).toStdString());
 }
 
 void resolvedConvert(benchmark::State &state, const ConversionCase &c)
@@ -197,6 +211,7 @@ void registerTavrimBenchmarks()
     }
     benchmark::RegisterBenchmark("tavrim/array/km_mi", conversionOfArray, conversionCases[0]);
     benchmark::RegisterBenchmark("floor/memcpy", memcpyFloor);
+    benchmark::RegisterBenchmark("tavrim/query/km_mi", readQuery, "12 km in mi");
     for (const PrintCase &p : printCases) {
         const std::string key = p.key;
         for (const char *language : {"", "xb"}) {

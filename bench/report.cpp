@@ -143,6 +143,19 @@ public:
         m_rows.append(row);
     }
 
+    // Reading a typed query costs at most twice the conversion of its names.
+    void query(const QString &key, const QString &label)
+    {
+        Row row;
+        const double q = ns(QLatin1String("tavrim/query/") + key);
+        const double n = ns(QLatin1String("tavrim/name/") + key);
+        row.measure = QStringLiteral("query, %1, read and convert").arg(label);
+        row.tavrim = time(q);
+        row.target = QStringLiteral("÷ name to name %1 ≤ 2").arg(ratio(q / n));
+        row.met = verdict(!std::isnan(q / n), q / n <= 2);
+        m_rows.append(row);
+    }
+
     void resolved(const QString &key, const QString &label)
     {
         const double u = ns(QLatin1String("udunits/cv_convert/") + key);
@@ -340,6 +353,7 @@ int main(int argc, char **argv)
     report.nameToName(QStringLiteral("USD_EUR"), QStringLiteral("USD to EUR"), false);
     report.nameToName(QStringLiteral("MiB_kB"), QStringLiteral("MiB to kB (last category)"),
                       false);
+    report.query(QStringLiteral("km_mi"), QStringLiteral("12 km in mi"));
     report.resolved(QStringLiteral("km_mi"), QStringLiteral("km to mi"));
     report.resolved(QStringLiteral("degC_degF"), QStringLiteral("°C to °F"));
     report.conversion(QStringLiteral("km_mi"), QStringLiteral("km to mi"));

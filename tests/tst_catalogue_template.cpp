@@ -3,6 +3,7 @@
 // text can be translated, and nothing unused. Regenerate it with the build
 // target "pot".
 
+#include "query/query_p.h"
 #include "translation/translatabletext_p.h"
 
 #include <Tavrim/converter.h>
@@ -98,6 +99,7 @@ private slots:
     {
         startRecordingMessages();
         const Converter converter;
+        requestReaderTexts();
         QVERIFY(!converter.categories().isEmpty());
         const QVector<CatalogueMessage> requested = recordedMessages();
         QVERIFY(requested.size() > 100);

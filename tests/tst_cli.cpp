@@ -127,7 +127,22 @@ private slots:
         QTest::newRow("three words") << QStringList{"12", "km", "mi"} << "7.45645 miles\n";
         QTest::newRow("amount with unit") << QStringList{"12 km", "mi"} << "7.45645 miles\n";
         QTest::newRow("no blank") << QStringList{"12km", "mi"} << "7.45645 miles\n";
-        QTest::newRow("to the default unit") << QStringList{"12", "km"} << "12000 meters\n";
+        // Without a target: the unit people expect (12 km are 7.456454 mi),
+        // or for a unit outside that table the category's default unit.
+        QTest::newRow("to the expected unit") << QStringList{"12", "km"} << "7.45645 miles\n";
+        QTest::newRow("72 °F in °C") << QStringList{"-s", "72 °F"} << "22.2222 °C\n";
+        QTest::newRow("to the default unit") << QStringList{"2", "hm"} << "200 meters\n";
+        // What people type reaches the unit: letter case where one unit
+        // answers, British spellings, abbreviations, "degrees".
+        QTest::newRow("letter case") << QStringList{"12", "KM", "m"} << "12000 meters\n";
+        QTest::newRow("metre") << QStringList{"1", "metre", "cm"} << "100 centimeters\n";
+        QTest::newRow("kilometres") << QStringList{"2", "kilometres", "m"} << "2000 meters\n";
+        QTest::newRow("litre") << QStringList{"1", "litre", "ml"} << "1000 milliliters\n";
+        QTest::newRow("sec") << QStringList{"90", "sec", "min"} << "1.5 minutes\n";
+        QTest::newRow("ha: the hectare, not the hectoampere") << QStringList{"1", "ha", "m²"}
+                                                             << "10000 square meters\n";
+        // (212 - 32) × 5/9 = 100
+        QTest::newRow("degrees F to C") << QStringList{"212 degrees F to C"} << "100 degrees Celsius\n";
         QTest::newRow("singular") << QStringList{"1000", "m", "km"} << "1 kilometer\n";
         QTest::newRow("negative") << QStringList{"-40", "km", "m"} << "-40000 meters\n";
         QTest::newRow("exponent") << QStringList{"1.5e3", "m", "km"} << "1.5 kilometers\n";
@@ -203,15 +218,15 @@ private slots:
         // Digits: 1 TiB = 2^40 bytes.
         QTest::newRow("integral result in full") << QStringList{"1", "TiB", "B"}
                                                  << "1099511627776 bytes\n";
-        QTest::newRow("integral amount in full") << QStringList{"2147483648", "m"}
+        QTest::newRow("integral amount in full") << QStringList{"2147483648", "m", "m"}
                                                  << "2147483648 meters\n";
-        QTest::newRow("fifteen digits") << QStringList{"999999999999999", "m"}
+        QTest::newRow("fifteen digits") << QStringList{"999999999999999", "m", "m"}
                                         << "999999999999999 meters\n";
-        QTest::newRow("sixteen digits") << QStringList{"1e15", "m"} << "1e+15 meters\n";
-        QTest::newRow("not integral") << QStringList{"2147483648.5", "m"} << "2.14748e+09 meters\n";
+        QTest::newRow("sixteen digits") << QStringList{"1e15", "m", "m"} << "1e+15 meters\n";
+        QTest::newRow("not integral") << QStringList{"2147483648.5", "m", "m"} << "2.14748e+09 meters\n";
         QTest::newRow("precision keeps the integer digits") << QStringList{"--precision", "1", "12", "km", "m"}
                                                             << "12000 meters\n";
-        QTest::newRow("precision rounds the rest") << QStringList{"--precision", "2", "123.456", "m"}
+        QTest::newRow("precision rounds the rest") << QStringList{"--precision", "2", "123.456", "m", "m"}
                                                    << "123 meters\n";
         QTest::newRow("precision 3 of a whole number") << QStringList{"--precision", "3", "1", "TiB", "B"}
                                                        << "1099511627776 bytes\n";
@@ -355,10 +370,12 @@ private slots:
         QTest::newRow("kilometrs") << QStringList{"1", "kilometrs", "m"} << 1
                                    << "did you mean \"kilometre\" (kilometers, Length)";
         QTest::newRow("grammes") << QStringList{"1", "grammes"} << 1 << "did you mean \"grams\" (grams, Mass)";
-        QTest::newRow("sec") << QStringList{"1", "sec"} << 1 << "did you mean \"s\" (seconds, Time)";
-        QTest::newRow("hr") << QStringList{"1", "hr"} << 1 << "did you mean \"h\" (hours, Time)";
-        QTest::newRow("HA: the hectare first") << QStringList{"1", "HA"} << 1
-                                               << "did you mean \"hectare\" (square hectometers, Area), \"hA\"";
+        QTest::newRow("HA: the hectare and the hectoampere") << QStringList{"1", "HA"} << 1
+                                                             << "did you mean \"hA\" (hectoamperes, Electrical Current) "
+                                                                "or \"ha\" (square hectometers, Area)?\n";
+        QTest::newRow("MM: letter case that two units answer") << QStringList{"1", "MM", "m"} << 1
+                                                               << "unknown unit \"MM\"; did you mean \"Mm\" "
+                                                                  "(megameters, Length) or \"mm\" (millimeters, Length)?\n";
         QTest::newRow("a misspelling") << QStringList{"1", "kilomter"} << 1
                                        << "did you mean \"kilometer\" (kilometers, Length)";
         QTest::newRow("a misspelled target") << QStringList{"1", "km", "mlie"} << 1
@@ -497,6 +514,49 @@ private slots:
                                QByteArray(), environment);
         QCOMPARE(dot.code, 0);
         QVERIFY2(dot.out.startsWith(QLatin1String("1500 ")), qPrintable(dot.out));
+    }
+
+    // The library reads the query in the language of the messages: its
+    // connectors, its numbers, and units named in it. 12 km are
+    // 7.456454 mi; 1.500 m in German are 1500 m.
+    void languageOfTheQuery_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("note");
+
+        QTest::newRow("German nach") << "de" << QStringList{"12 km nach mi"} << "7,45645 Meilen\n" << QString();
+        QTest::newRow("German groups, and English's reading") << "de" << QStringList{"1.500 m", "km"}
+                                                              << "1,5 Kilometer\n"
+                                                              << "tavrim: Hinweis: \"1.500\" gelesen als 1500 "
+                                                                 "(auf Englisch: 1.5)\n";
+        QTest::newRow("French en") << "fr" << QStringList{"12 km en mi"} << "7,45645 milles\n" << QString();
+        QTest::newRow("Spanish a") << "es" << QStringList{"12", "km", "a", "mi"} << "7,45645 millas\n" << QString();
+        QTest::newRow("Russian в, not the volt") << "ru" << QStringList{"12 км в мили"} << "7,45645 мили\n" << QString();
+        QTest::newRow("Polish na, not the nanoampere") << "pl" << QStringList{"12 km na mi"} << "7,45645 mili\n" << QString();
+        QTest::newRow("Japanese から") << "ja" << QStringList{"12 km から mi"} << "7.45645マイル\n" << QString();
+        QTest::newRow("English groups") << "" << QStringList{"1,000 m", "km"} << "1 kilometer\n" << QString();
+        // 5 ft 10 in are 70 in, 177.8 cm.
+        QTest::newRow("a mixed amount") << "" << QStringList{"5 ft 10 in in cm"} << "177.8 centimeters\n" << QString();
+        QTest::newRow("a mixed amount as arguments") << "" << QStringList{"5", "ft", "10", "in", "cm"}
+                                                     << "177.8 centimeters\n" << QString();
+        QTest::newRow("a height written in feet and inches") << "" << QStringList{"1.778 m", "ft+in"}
+                                                             << "5 feet, 10 inches\n" << QString();
+        QTest::newRow("feet and inches in primes") << "" << QStringList{"5\u203210\u2033", "cm"}
+                                                   << "177.8 centimeters\n" << QString();
+    }
+
+    void languageOfTheQuery()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        QFETCH(QString, note);
+        const Run run = tavrim(arguments, QByteArray(), {QStringLiteral("LANGUAGE=") + language});
+        QCOMPARE(run.err, note);
+        QCOMPARE(run.out, expected);
+        QCOMPARE(run.code, 0);
     }
 
     // One query a line: each answered in its place, errors too.

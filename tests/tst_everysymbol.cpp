@@ -124,15 +124,6 @@ private slots:
             }
         }
 
-        // Names that the program's reader splits at the word "in" although
-        // each is an argument of its own (app/query.cpp): a fault of the
-        // reader, not of the catalogue, listed until the reader reads an
-        // argument whole. A listed name that converts fails, so that the
-        // list is emptied with the mend.
-        const QSet<QString> splitAtIn{QStringLiteral("sq in"), QStringLiteral("square in"),
-                                      QStringLiteral("cu in"), QStringLiteral("cubic in")};
-        QSet<QString> splitAndFailed;
-
         // Several programs at a time; each answers one conversion.
         constexpr int parallel = 4;
         QStringList failures;
@@ -171,18 +162,11 @@ private slots:
                 || (check->intoItself
                         ? result.value(QLatin1String("unitId")).toInt() == l.unit
                         : result.value(QLatin1String("categoryId")).toInt() == l.category);
-            if (splitAtIn.contains(l.name)) {
-                if (!converted)
-                    splitAndFailed.insert(l.name);
-            } else if (!converted || !right) {
+            if (!converted || !right)
                 failures.append(what);
-            }
             running.erase(running.begin());
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
-        for (const QString &name : splitAtIn)
-            QVERIFY2(splitAndFailed.contains(name),
-                     qPrintable(QStringLiteral("\"%1\" converts now: take it off the list").arg(name)));
     }
 };
 

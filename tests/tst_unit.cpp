@@ -42,6 +42,28 @@ private slots:
         QCOMPARE(km.fromDefault(500), 0.5);
     }
 
+    // The catalogue's keys of the unit, as the temperature table lists
+    // them for °C (its symbol, "C" and "Celsius"), and nothing for a null unit.
+    void synonyms()
+    {
+        const Unit celsius = Converter().unit(Celsius);
+        QCOMPARE(celsius.synonyms(), (QStringList{QStringLiteral("C"), QStringLiteral("Celsius"),
+                                                  QStringLiteral("°C")}));
+        for (const QString &name : Converter().unit(Kilometer).synonyms())
+            QCOMPARE(Converter().unit(name).id(), Kilometer);
+        QVERIFY(Converter().unit(Kilometer).synonyms().contains(QStringLiteral("kilometers")));
+        QVERIFY(Unit().synonyms().isEmpty());
+    }
+
+    // A category converts through a const handle.
+    void constCategoryConverts()
+    {
+        const UnitCategory length = Converter().category(LengthCategory);
+        QCOMPARE(length.convert(Value(3, Kilometer), Meter).number(), 3000.0);
+        QCOMPARE(length.convert(Value(3, Kilometer), QStringLiteral("m")).number(), 3000.0);
+        QCOMPARE(length.convert(Value(3, Kilometer), length.unit(Meter)).number(), 3000.0);
+    }
+
     void equality()
     {
         const Converter converter;

@@ -10,6 +10,7 @@
 // the placeholders of its source. The creation date changes only when the
 // entries do, so that regenerating an unchanged template changes nothing.
 
+#include "query/query_p.h"
 #include "translation/translatabletext_p.h"
 
 #include <Tavrim/converter.h>
@@ -72,6 +73,12 @@ QByteArray translatorComment(const CatalogueMessage &m)
         return "The unit's symbol, printed after a number by the symbol form and in\n"
                "lists. A translated symbol must also be among the unit's synonyms, so\n"
                "that it can be typed.";
+    if (context == "connectors of a typed query")
+        return "The words that stand between an amount's unit and the target in a\n"
+               "query the user types, as \"in\" and \"to\" in \"12 km in mi\": the\n"
+               "words of your language, separated by \"|\" (\"nach|in\"). Each is\n"
+               "matched exactly, only between two names, and before any unit name;\n"
+               "English \"in\" and \"to\" are always read too.";
     if (context.startsWith("%1 value, %2 unit symbol"))
         return "%1 is the amount (a number), %2 the unit's symbol (\"3 km\").";
     if (hasPlaceholder(m))
@@ -133,6 +140,7 @@ int main(int argc, char **argv)
 
     startRecordingMessages();
     const Converter converter;
+    requestReaderTexts();
     const QVector<CatalogueMessage> messages = recordedMessages();
 
     // gettext keys a message by context and text: one key, one entry. Where

@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 namespace Tavrim
 {
@@ -68,6 +69,10 @@ public:
     QString description() const;
     /// The unit's symbol ("km"), as toSymbolString() prints it.
     QString symbol() const;
+    /// Every name that finds this unit in its category, sorted ("km",
+    /// "kilometer", "kilometers", ...), translated when the registry was
+    /// built; empty for a null unit.
+    QStringList synonyms() const;
 
     /// Maps an amount in this unit onto its category's reference scale.
     double toDefault(double value) const;

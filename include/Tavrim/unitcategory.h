@@ -122,11 +122,11 @@ public:
     /// Converts into the unit named toUnit, or into the default unit when
     /// toUnit is empty. The result is null when the value's unit is not
     /// valid or not one of this category, or when the target is unknown.
-    Value convert(const Value &value, const QString &toUnit);
+    Value convert(const Value &value, const QString &toUnit) const;
     /// \overload
-    Value convert(const Value &value, UnitId toUnit);
+    Value convert(const Value &value, UnitId toUnit) const;
     /// \overload
-    virtual Value convert(const Value &value, const Unit &toUnit);
+    virtual Value convert(const Value &value, const Unit &toUnit) const;
 
     /// True for a category whose factors come from an online table.
     /// The category must not be null.

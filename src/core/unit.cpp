@@ -104,6 +104,19 @@ QString Unit::symbol() const
     return d ? d->symbol : QString();
 }
 
+QStringList Unit::synonyms() const
+{
+    QStringList names;
+    if (!d || !d->category)
+        return names;
+    const UnitCategory category = UnitCategoryPrivate::handle(d->category);
+    for (const QString &name : category.allUnits()) {
+        if (category.unit(name) == *this)
+            names.append(name);
+    }
+    return names;
+}
+
 double Unit::toDefault(double value) const
 {
     return d ? d->toDefault(value) : 0.0;

@@ -215,21 +215,21 @@ Unit UnitCategory::unit(UnitId unitId) const
     return d ? UnitPrivate::handle(d->unit(unitId)) : Unit();
 }
 
-Value UnitCategory::convert(const Value &value, const QString &toUnit)
+Value UnitCategory::convert(const Value &value, const QString &toUnit) const
 {
     if (!d)
         return Value();
     return d->convertChecked(value, toUnit);
 }
 
-Value UnitCategory::convert(const Value &value, UnitId toUnit)
+Value UnitCategory::convert(const Value &value, UnitId toUnit) const
 {
     if (!d)
         return Value();
     return d->convertChecked(value, d->unit(toUnit));
 }
 
-Value UnitCategory::convert(const Value &value, const Unit &toUnit)
+Value UnitCategory::convert(const Value &value, const Unit &toUnit) const
 {
     return d ? d->convertChecked(value, UnitPrivate::get(toUnit)) : Value();
 }

@@ -33,6 +33,16 @@ inline QString countryCode(QLocale::Country country)
 #endif
 }
 
+inline QChar localeGroupSeparator(const QLocale &locale)
+{
+#if QT_VERSION_MAJOR < 6
+    return locale.groupSeparator();
+#else
+    const QString separator = locale.groupSeparator();
+    return separator.size() == 1 ? separator.front() : QLatin1Char(',');
+#endif
+}
+
 } // namespace Tavrim
 
 #endif

@@ -235,6 +235,20 @@ QChar decimalPointOf(const QByteArray &language)
     return locale.language() == QLocale::C ? QLatin1Char('.') : localeDecimalPoint(locale);
 }
 
+// The decimal point and digit group separator of a catalogue's language,
+// from its header's "Language:" field; the C locale's for a language Qt
+// does not know.
+NumberSeparators separatorsOf(const char *header)
+{
+    const QByteArray language = languageOf(header);
+    if (language.isEmpty())
+        return {};
+    const QLocale locale(QString::fromLatin1(language));
+    if (locale.language() == QLocale::C)
+        return {};
+    return {localeDecimalPoint(locale), localeGroupSeparator(locale)};
+}
+
 // glibc keeps the translations it has found until it counts a change of the
 // language settings. setlocale() counts one, a change of LANGUAGE does not:
 // textdomain(), even with the domain already set, counts one for that very
@@ -302,7 +316,9 @@ MessageLanguage currentLanguage(const char *domain)
     const char *localeName = nl_langinfo(_NL_LOCALE_NAME(LC_MESSAGES));
     const size_t variableLength = std::strlen(variable);
     const size_t localeLength = std::strlen(localeName);
-    if (kept.domain == domain
+    // A domain is compared by its text too: each source file that names
+    // translationDomain has its own copy of it.
+    if ((kept.domain == domain || (kept.domain && std::strcmp(kept.domain, domain) == 0))
         && keptEquals(kept.languageVariable, variable, variableLength)
         && keptEquals(kept.localeName, localeName, localeLength))
         return kept.language;
@@ -327,6 +343,47 @@ MessageLanguage currentLanguage(const char *domain)
     }
     return answer;
 }
+
+} // namespace
+
+QByteArray messageLanguageName()
+{
+    bindDomain(translationDomain);
+    if (!currentLanguage(translationDomain).hasCatalogue)
+        return QByteArrayLiteral("en");
+    const QByteArray header = '\n' + QByteArray(dcgettext(translationDomain, "", LC_MESSAGES));
+    static const char field[] = "\nLanguage: ";
+    const int at = header.indexOf(field);
+    if (at < 0)
+        return QByteArrayLiteral("en");
+    const int from = at + int(sizeof field) - 1;
+    int end = from;
+    while (end < header.size() && header.at(end) != '\n' && header.at(end) != '@')
+        ++end;
+    const QByteArray name = header.mid(from, end - from).trimmed();
+    return name.isEmpty() ? QByteArrayLiteral("en") : name;
+}
+
+NumberSeparators messageNumberSeparators()
+{
+    bindDomain(translationDomain);
+    const MessageLanguage language = currentLanguage(translationDomain);
+    if (!language.hasCatalogue)
+        return {};
+    // The group separator is read once per language a thread sees: the
+    // printing, which needs only the decimal point, keeps the language
+    // as small as it was.
+    thread_local unsigned keptGeneration = 0;
+    thread_local NumberSeparators kept;
+    if (language.generation == 0 || language.generation != keptGeneration) {
+        kept = separatorsOf(dcgettext(translationDomain, "", LC_MESSAGES));
+        keptGeneration = language.generation;
+    }
+    return kept;
+}
+
+namespace
+{
 
 // The translations last found, a few per thread, for the messages printed
 // again and again: gettext's own search costs more than the rest of the

@@ -142,6 +142,19 @@ const LanguageData *currentLanguageData(const char *domain);
 /// The library's translation domain.
 constexpr const char translationDomain[] = "tavrim5";
 
+/// How a language writes the parts of a number.
+struct NumberSeparators {
+    QChar decimalPoint = QLatin1Char('.');
+    QChar groupSeparator = QLatin1Char(',');
+};
+/// The separators of the language the library's messages are written in at
+/// the moment, in the calling thread; English's without a catalogue.
+NumberSeparators messageNumberSeparators();
+/// The language ("de", "pt_BR") the library's messages are written in at
+/// the moment, in the calling thread: its catalogue's "Language:"; "en"
+/// without a catalogue.
+QByteArray messageLanguageName();
+
 /// One message as a catalogue template lists it.
 struct CatalogueMessage {
     QByteArray context;

@@ -1,4 +1,6 @@
-#include "suggest.h"
+#include "query/query_p.h"
+
+#include "query/lookup_p.h"
 
 #include <Tavrim/converter.h>
 
@@ -8,10 +10,8 @@
 #include <array>
 #include <tuple>
 
-namespace TavrimCli
+namespace Tavrim
 {
-
-using namespace Tavrim;
 
 namespace
 {
@@ -19,17 +19,6 @@ namespace
 // Names far longer than any of the catalogue are not compared letter by
 // letter: no distance small enough could come of it.
 constexpr int longestCompared = 64;
-
-// Abbreviations people type for names of the catalogue. A row whose name
-// the catalogue does not have is passed over.
-constexpr struct {
-    const char *typed;
-    const char *name;
-} abbreviations[] = {
-    {"sec", "s"},     {"secs", "s"},    {"hr", "h"},    {"hrs", "h"},     {"mins", "min"},
-    {"yr", "year"},   {"yrs", "years"}, {"lbs", "lb"},  {"ha", "hectare"}, {"kph", "km/h"},
-    {"kmh", "km/h"}, {"ltr", "l"},     {"cc", "cm³"},
-};
 
 QString withoutBlanks(const QString &text)
 {
@@ -141,17 +130,13 @@ const QVector<Entry> &catalogueNames(const Converter &converter)
 
 } // namespace
 
-QList<Suggestion> unitSuggestions(const Converter &converter, const QString &typed)
+QList<QuerySuggestion> suggestUnits(const Converter &converter, const QString &typed)
 {
     if (typed.size() > longestCompared)
         return {};
     const QString typedFolded = folded(typed);
     const QString spelled = commonSpelling(typedFolded);
-    QString abbreviated;
-    for (const auto &row : abbreviations) {
-        if (typedFolded == QLatin1String(row.typed))
-            abbreviated = QString::fromUtf8(row.name);
-    }
+    const QString abbreviated = abbreviatedName(typedFolded);
 
     // Ranked by kind (0: the common spelling or the abbreviation, 1: letter
     // case or blanks, 2: spelling distance), then by distance, by the
@@ -187,10 +172,10 @@ QList<Suggestion> unitSuggestions(const Converter &converter, const QString &typ
     }
     std::sort(found.begin(), found.end());
 
-    QList<Suggestion> suggestions;
+    QList<QuerySuggestion> suggestions;
     for (const auto &f : qAsConst(found)) {
         const Entry &entry = entries.at(f.second);
-        const bool repeated = std::any_of(suggestions.cbegin(), suggestions.cend(), [&](const Suggestion &s) {
+        const bool repeated = std::any_of(suggestions.cbegin(), suggestions.cend(), [&](const QuerySuggestion &s) {
             return s.name == entry.name && s.unit == entry.unit;
         });
         if (!repeated)
@@ -201,26 +186,26 @@ QList<Suggestion> unitSuggestions(const Converter &converter, const QString &typ
     return suggestions;
 }
 
-QStringList categorySuggestions(const Converter &converter, const QString &typed)
+QList<UnitCategory> suggestCategories(const Converter &converter, const QString &typed)
 {
     if (typed.size() > longestCompared)
         return {};
     const QString typedFolded = folded(typed);
     const QString spelled = commonSpelling(typedFolded);
     const int limit = distanceLimit(typedFolded);
-    QVector<std::pair<int, QString>> found;
+    QVector<std::pair<int, UnitCategory>> found;
     for (const UnitCategory &category : converter.categories()) {
         const QString name = folded(category.name());
         const int d = std::min(distance(typedFolded, name, limit), distance(spelled, name, limit));
         if (d <= limit)
-            found.append({d, category.name()});
+            found.append({d, category});
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
-    QStringList names;
+    QList<UnitCategory> categories;
     for (const auto &f : qAsConst(found))
-        names.append(f.second);
-    return names;
+        categories.append(f.second);
+    return categories;
 }
 
-} // namespace TavrimCli
+} // namespace Tavrim
