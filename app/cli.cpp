@@ -472,6 +472,13 @@ Outcome queryFailure(const Query &query)
                                    query.limit().toSymbolString()));
     case Query::NoExchangeRate: {
         const Unit unrated = query.unratedCurrency();
+        // A feed that is read and lists no rate for it will not list one by
+        // waiting: the bank has stopped publishing it (the rouble since
+        // March 2022).
+        if (query.rateProblem() == Query::NotInFeed)
+            return failure(1, tr("the bank's feed of %1 has no rate for %2 (%3)")
+                                  .arg(Currency::conversionTableDate().toString(Qt::ISODate),
+                                       quoted(unrated.symbol()), unrated.description()));
         return failure(1, tr("no exchange rate is known yet for %1 (%2)")
                               .arg(quoted(unrated.symbol()), unrated.description()));
     }

@@ -737,6 +737,12 @@ private slots:
                  QStringLiteral("17.2161 euros\n"));
         QCOMPARE(tavrim({QStringLiteral("-s"), QStringLiteral("10 pounds"), QStringLiteral("EUR")}).out,
                  QStringLiteral("11.5387 EUR\n"));
+        // A currency that the feed read lists no rate for gets none by
+        // waiting: the message says so, with the feed's date.
+        const Run rouble = tavrim({QStringLiteral("10"), QStringLiteral("RUB"), QStringLiteral("EUR")});
+        QCOMPARE(rouble.code, 1);
+        QCOMPARE(rouble.err, QStringLiteral("tavrim: the bank's feed of 2026-05-28 has no rate for \"RUB\" "
+                                            "(Russian Ruble)\n"));
 
         const QJsonObject json = jsonObject(tavrim({QStringLiteral("--json"), QStringLiteral("--rates")}).out);
         QVERIFY(QDateTime::fromString(json.value(QLatin1String("fetched")).toString(), Qt::ISODate).isValid());
