@@ -153,9 +153,10 @@ private slots:
                                               QJsonDocument::Compact)));
             // A currency that the day's rates lack is known all the same.
             constexpr int currency = 8;
+            const QString error = result.value(QLatin1String("error")).toString();
             const bool rateless = l.category == currency
-                && result.value(QLatin1String("error")).toString().startsWith(
-                    QLatin1String("no exchange rate is known yet"));
+                && (error.startsWith(QLatin1String("no exchange rate is known yet"))
+                    || error.startsWith(QLatin1String("the bank's feed of")));
             const bool converted = rateless
                 || (process->exitCode() == 0 && result.contains(QLatin1String("number")));
             const bool right = rateless

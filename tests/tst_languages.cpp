@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -241,6 +242,58 @@ private slots:
             QVERIFY2(columns(line.left(at)) == descriptionColumn, qPrintable(line));
             QVERIFY2(columns(line.left(synonyms)) == synonymColumn, qPrintable(line));
         }
+    }
+
+    // The age of the rates takes the language's plural forms, and agrees
+    // with "the rates" in every one of them: Czech "kurzy" is plural, so
+    // "staré 1 den", never "starý".
+    void ratesAge_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("age");
+
+        QTest::newRow("cs 1") << QStringLiteral("cs") << 1 << QStringLiteral("(staré 1 den)");
+        QTest::newRow("cs 3") << QStringLiteral("cs") << 3 << QStringLiteral("(staré 3 dny)");
+        QTest::newRow("cs 5") << QStringLiteral("cs") << 5 << QStringLiteral("(staré 5 dnů)");
+        QTest::newRow("nl 1") << QStringLiteral("nl") << 1 << QStringLiteral("(1 dag oud)");
+        QTest::newRow("nl 2") << QStringLiteral("nl") << 2 << QStringLiteral("(2 dagen oud)");
+    }
+
+    void ratesAge()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, days);
+        QFETCH(QString, age);
+        if (!catalogueBuilt(language))
+            QSKIP("the language's catalogue is not built");
+
+        // The real feed of 2026-05-28, published the given number of days ago.
+        QFile feed(QStringLiteral(TAVRIM_TEST_DATA "/ecb-eurofxref-daily-2026-05-28.xml"));
+        QVERIFY(feed.open(QIODevice::ReadOnly));
+        const QDate published = QDate::currentDate().addDays(-days);
+        const QByteArray body =
+            feed.readAll().replace("2026-05-28", published.toString(Qt::ISODate).toLatin1());
+        QTemporaryDir dataHome;
+        QVERIFY(dataHome.isValid());
+        QVERIFY(QDir().mkpath(dataHome.path() + QLatin1String("/tavrim/libtavrim")));
+        QFile cache(dataHome.path() + QLatin1String("/tavrim/libtavrim/currency.xml"));
+        QVERIFY(cache.open(QIODevice::WriteOnly));
+        QCOMPARE(cache.write(body), qint64(body.size()));
+        cache.close();
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(TAVRIM_CLI), {QStringLiteral("--rates")});
+        QVERIFY(process.waitForFinished(30000));
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        const QString date = published.toString(Qt::ISODate);
+        QVERIFY2(out.contains(QLatin1Char(' ') + date + QLatin1Char(' ') + age + QLatin1String(".\n")),
+                 qPrintable(out));
+        QCOMPARE(process.exitCode(), 0);
     }
 
     // Japanese has one form for every count, so each line of the category
