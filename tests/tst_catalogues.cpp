@@ -513,6 +513,14 @@ QStringList registryProblems(const Registry &english, const Registry &translated
                                      u.value().symbol));
         }
     }
+    // A translated symbol is printed: it must be typed back to its unit.
+    for (auto u = translated.units.cbegin(); u != translated.units.cend(); ++u) {
+        const QMap<QString, int> there = translated.owners.value(u.value().category);
+        if (there.value(u.value().symbol, -1) != u.key())
+            lost.append(QStringLiteral("%1: the symbol \"%2\" does not find %3")
+                            .arg(english.categoryNames.value(u.value().category), u.value().symbol,
+                                 english.describe(u.key())));
+    }
     QStringList problems = lost;
     for (auto m = moved.cbegin(); m != moved.cend(); ++m) {
         if (accepted.contains(m.key()))
@@ -678,11 +686,13 @@ private slots:
                 << poDir + QLatin1Char('/') + language + QLatin1String(".accepted")
                 << QStringList();
         // data/catalogue-checks/moved-key.po: "ft" among the yard's
-        // synonyms, and the mile without its English names.
+        // synonyms, so that the foot's printed symbol finds the yard, and
+        // the mile without its English names.
         const QStringList moved{
             "Length: \"ft\" finds yd, in English ft",
             "Length: \"mile\" no longer finds mi",
             "Length: \"miles\" no longer finds mi",
+            "Length: the symbol \"ft\" does not find ft",
         };
         QTest::newRow("fixture: a moved key and lost names")
             << "xm" << QStringLiteral(TAVRIM_FIXTURE_LOCALEDIR) << QString() << moved;
