@@ -52,8 +52,10 @@ class ConversionPrivate;
  *   the largest of the amount, the result and the amount in kelvins (at
  *   most 3 seen), for the same reason: Value's path goes through kelvins,
  *   and a result near zero has no more exact digits than they have. The
- *   offsets are worked out from the decimal constants, so 0 °C is 32 °F
- *   exactly here, where Value gives 31.999999999999943 °F;
+ *   offsets are worked out from the decimal constants in long double, so
+ *   0 °C is 32 °F exactly here, where Value gives 31.999999999999943 °F
+ *   (where long double has no more digits than double, they are within
+ *   the same bound but not exact);
  * - for an amount that leaves the range of doubles on Value's way through
  *   the default unit (1e308 km in miles), Value gives an infinity or zero
  *   where the composite factor may give the finite result.
