@@ -512,7 +512,8 @@ Outcome queryFailure(const Query &query)
 // With --all, the answer in the category's common units after the
 // default target, as a launcher lists them: never the source itself nor a
 // unit twice. A unit the amount has no finite number in (a currency
-// without a rate, an overflow) is left out; the query itself converted.
+// without a rate, an overflow) is left out rather than made an error: the
+// query itself did convert, into its first line.
 void addCommonUnits(const Query &query, const Style &style, Outcome *outcome)
 {
     const Unit from = query.source();
