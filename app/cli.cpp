@@ -99,6 +99,7 @@ constexpr OptionText options[] = {
     {"--rates", nullptr, N_("show the currency rates in use and when they were fetched")},
     {"--update", nullptr, N_("fetch the currency rates now")},
     {"--json", nullptr, N_("print results, lists and errors as JSON")},
+    {"--all", nullptr, N_("without a target, answer in several units, one a line")},
     // TRANSLATORS: the placeholder of --complete: words of a command line.
     {"--complete", N_("WORD..."), N_("complete the last word of a command line")},
     {"-h, --help", nullptr, N_("show this help")},
@@ -135,14 +136,22 @@ QString helpText()
     help += QLatin1Char('\n');
     help += tr("Converts an amount into another unit of the same quantity and prints it\n"
                "in words. A query reads as people type it: \"12 km mi\", \"12 km in mi\",\n"
-               "\"12 km to mi\", \"12 km = mi\" or \"12km->mi\", in one argument or several.\n"
-               "Without a target the amount is converted into its category's default\n"
-               "unit. A name that several categories know is taken in the category of\n"
-               "the target.\n");
+               "\"12 km to mi\", \"12 km = mi\" or \"12km->mi\", in one argument or several,\n"
+               "with the connectors of the language of the messages too.\n"
+               "A name that several categories know is taken in the category of the\n"
+               "target.\n");
     help += QLatin1Char('\n');
-    help += tr("The amount is a number with a dot as its decimal separator (\"-40\",\n"
-               "\"1.5e3\"), or a fraction (\"3/4\", \"1 1/2\", \"½\"); where the language of\n"
-               "the messages writes a decimal comma, \"1,5\" too.\n");
+    help += tr("Without a target the amount is converted into the unit people expect\n"
+               "(miles and kilometers, °F and °C into each other); --all adds the\n"
+               "common units of its category.\n");
+    help += QLatin1Char('\n');
+    help += tr("The amount is a number as the language of the messages writes it, with\n"
+               "its digit groups and decimal separator (in English \"1,000.5\"), or as\n"
+               "English writes it where the language's rules cannot read it; or a\n"
+               "fraction (\"3/4\", \"1 1/2\", \"½\").\n");
+    help += QLatin1Char('\n');
+    help += tr("A mixed amount is read as a sum (\"5 ft 10 in\", \"3 h 20 min\"), and a\n"
+               "target such as \"ft+in\" or \"h+min+s\" prints one.\n");
     help += QLatin1Char('\n');
     help += tr("With \"-\", or without arguments while standard input is not a terminal,\n"
                "each line of standard input is a query, answered on a line of its own;\n"
@@ -178,6 +187,8 @@ QString helpText()
                "  tavrim 12 km mi\n"
                "  tavrim \"100 °C\" °F --precision 3\n"
                "  tavrim 10 newtons lbf\n"
+               "  tavrim --all 72 °F\n"
+               "  tavrim 1.8 m ft+in\n"
                "  echo \"12 km in mi\" | tavrim --json -\n"
                "  tavrim --list length\n");
     return help;
@@ -240,7 +251,7 @@ Request parseArguments(const QStringList &arguments, bool inputIsTerminal)
         static const QStringList flags = {
             QStringLiteral("--help"), QStringLiteral("--version"), QStringLiteral("--symbol"),
             QStringLiteral("--json"), QStringLiteral("--list"), QStringLiteral("--rates"),
-            QStringLiteral("--update")};
+            QStringLiteral("--update"), QStringLiteral("--all")};
         if (hasValue && flags.contains(name)) {
             request.error = tr("%1 takes no value").arg(name);
             return request;
@@ -261,6 +272,8 @@ Request parseArguments(const QStringList &arguments, bool inputIsTerminal)
             request.symbol = true;
         } else if (name == QLatin1String("--json")) {
             request.json = true;
+        } else if (name == QLatin1String("--all")) {
+            request.all = true;
         } else if (name == QLatin1String("--list")) {
             request.mode = Request::List;
         } else if (name == QLatin1String("--rates")) {
@@ -331,6 +344,7 @@ struct Style {
     int precision = -1;
     char format = 0;
     bool json = false;
+    bool all = false;
 };
 
 // What converting one query came to.
@@ -342,6 +356,9 @@ struct Outcome {
     /// The result in words, and as JSON (with --json).
     QString text;
     JsonLine json;
+    /// With --all, the same in the other units, a line each.
+    QStringList moreTexts;
+    QList<JsonLine> moreJson;
 };
 
 Outcome failure(int status, const QString &message, const QList<JsonLine> &suggestions = {})
@@ -492,6 +509,33 @@ Outcome queryFailure(const Query &query)
     return Outcome();
 }
 
+// With --all, the answer in the category's common units after the
+// default target, as a launcher lists them: never the source itself nor a
+// unit twice. A unit the amount has no finite number in (a currency
+// without a rate, an overflow) is left out rather than made an error: the
+// query itself did convert, into its first line.
+void addCommonUnits(const Query &query, const Style &style, Outcome *outcome)
+{
+    const Unit from = query.source();
+    const Value amount(query.amount(), from);
+    QList<Unit> shown{from, query.target()};
+    for (const Unit &unit : from.category().mostCommonUnits()) {
+        if (shown.contains(unit))
+            continue;
+        shown.append(unit);
+        const Value value = amount.convertTo(unit);
+        if (!value.isValid() || !std::isfinite(value.number()))
+            continue;
+        const QString text = printed(unit, value.number(), style);
+        outcome->moreTexts.append(text);
+        if (style.json) {
+            JsonLine json;
+            json.add("input", query.text()).add("number", value.number()).add("text", text);
+            outcome->moreJson.append(addUnit(json, unit));
+        }
+    }
+}
+
 Outcome convertQuery(const Query &query, const Style &style)
 {
     if (!query.isValid())
@@ -508,6 +552,8 @@ Outcome convertQuery(const Query &query, const Style &style)
         outcome.json.add("input", query.text()).add("number", result.number()).add("text", outcome.text);
         addUnit(outcome.json, to);
     }
+    if (style.all && query.targetText().isEmpty())
+        addCommonUnits(query, style, &outcome);
     if (query.hasOtherReading()) {
         // TRANSLATORS: "1.500" read as 1500 (in English: 1.5): a number that
         // the language of the messages and English read differently.
@@ -617,12 +663,14 @@ int report(Output &output, const Outcome &outcome, const QString &input, int lin
         return output.error(outcome.status, outcome.message, input, outcome.suggestions, line);
     if (!outcome.message.isEmpty())
         output.note(outcome.message, line);
-    if (output.json() && line > 0) {
-        JsonLine json = outcome.json;
-        output.printLine(outcome.text, json.add("line", line));
-    } else {
-        output.printLine(outcome.text, outcome.json);
-    }
+    const auto print = [&](const QString &text, JsonLine json) {
+        if (output.json() && line > 0)
+            json.add("line", line);
+        output.printLine(text, json);
+    };
+    print(outcome.text, outcome.json);
+    for (int i = 0; i < outcome.moreTexts.size(); ++i)
+        print(outcome.moreTexts.at(i), outcome.moreJson.value(i));
     return 0;
 }
 
@@ -921,7 +969,7 @@ int run(const QStringList &arguments, Console *console)
         return status;
     }
 
-    const Style style{request.symbol, request.precision, request.format, output.json()};
+    const Style style{request.symbol, request.precision, request.format, output.json(), request.all};
     switch (request.mode) {
     case Request::Help:
         console->writeOut(helpText());

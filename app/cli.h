@@ -19,6 +19,7 @@ struct Request {
     QStringList words; // with --complete: the command line up to the word to complete
     bool symbol = false;
     bool json = false;
+    bool all = false;   // --all: without a target, several targets, one a line
     int precision = -1; // -1: the default
     char format = 0;    // 'f', 'g' or 'e'; 0: none asked for
     QString error;      // not empty: the arguments are malformed

@@ -644,6 +644,77 @@ private slots:
         QCOMPARE(process.exitCode(), 0);
     }
 
+    // --all answers a query without a target in the expected unit, then in
+    // the category's common units (--list length marks them), less the
+    // source. From 1 in = 2.54 cm, 1 ft = 12 in, 1 yd = 3 ft, 1 mi =
+    // 1609.344 m: 12 km are 7.456454 mi, 472440.9 in, 39370.08 ft,
+    // 13123.36 yd.
+    void allTargets_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("expected");
+
+        const QString twelveKm = QStringLiteral("7.45645 miles\n12000 meters\n1200000 centimeters\n"
+                                                "12000000 millimeters\n472441 inches\n39370.1 feet\n"
+                                                "13123.4 yards\n");
+        QTest::newRow("text") << QStringList{"--all", "12", "km"} << QByteArray() << twelveKm;
+        QTest::newRow("option after the query") << QStringList{"12 km", "--all"} << QByteArray() << twelveKm;
+        // 2 yd are 1.8288 m, 6 ft, 72 in.
+        QTest::newRow("symbols, the source left out")
+            << QStringList{"--all", "-s", "2", "yd"} << QByteArray()
+            << QStringLiteral("1.8288 m\n0.0018288 km\n182.88 cm\n1828.8 mm\n72 in\n6 ft\n0.00113636 mi\n");
+        QTest::newRow("batch") << QStringList{"--all", "-"} << QByteArray("12 km\n# a comment\n12 km mi\n1 parsnip\n")
+                               << twelveKm + QStringLiteral("7.45645 miles\nerror: unknown unit \"parsnip\"\n");
+        QTest::newRow("with a target") << QStringList{"--all", "12", "km", "ft"} << QByteArray()
+                                       << QStringLiteral("39370.1 feet\n");
+        QTest::newRow("an error") << QStringList{"--all", "3", "parsnip"} << QByteArray() << QString();
+    }
+
+    void allTargets()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(QString, expected);
+        const Run run = tavrim(arguments, input);
+        QCOMPARE(run.out, expected);
+        QCOMPARE(run.code, expected.contains(QLatin1String("error")) || expected.isEmpty() ? 1 : 0);
+    }
+
+    // With --json, one object a line, as a batch answers: the lines of one
+    // query share its input (and in a batch its line number).
+    void allTargetsJson()
+    {
+        const Run run = tavrim({QStringLiteral("--all"), QStringLiteral("--json"), QStringLiteral("-")},
+                               "12 km\n\n2 yd ft\n");
+        QCOMPARE(run.code, 0);
+        const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QList<QPair<QString, double>> expected{
+            {"mi", 12000 / 1609.344}, {"m", 12000},          {"cm", 1.2e6},           {"mm", 1.2e7},
+            {"in", 12000 / 0.0254},   {"ft", 12000 / 0.3048}, {"yd", 12000 / 0.9144}, {"ft", 6}};
+        QCOMPARE(lines.size(), expected.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            const QJsonObject object = jsonObject(lines.at(i));
+            QCOMPARE(object.value(QLatin1String("unit")).toString(), expected.at(i).first);
+            QVERIFY2(qAbs(object.value(QLatin1String("number")).toDouble() / expected.at(i).second - 1) < 1e-12,
+                     qPrintable(lines.at(i)));
+            QCOMPARE(object.value(QLatin1String("input")).toString(),
+                     i + 1 < lines.size() ? QStringLiteral("12 km") : QStringLiteral("2 yd ft"));
+            QCOMPARE(object.value(QLatin1String("line")).toInt(), i + 1 < lines.size() ? 1 : 3);
+            QCOMPARE(object.value(QLatin1String("category")).toString(), QStringLiteral("Length"));
+        }
+        const Run single = tavrim({QStringLiteral("--all"), QStringLiteral("--json"), QStringLiteral("12 km")});
+        QCOMPARE(single.out.count(QLatin1Char('\n')), 7);
+        QVERIFY(!single.out.contains(QLatin1String("\"line\"")));
+
+        // A sum as target is a target too.
+        const QString sum = QStringLiteral("100 min to h+min+s");
+        const Run all = tavrim({QStringLiteral("--all"), sum});
+        QCOMPARE(all.code, 0);
+        QCOMPARE(all.out, tavrim({sum}).out);
+        QCOMPARE(all.out.count(QLatin1Char('\n')), 1);
+    }
+
     // On a terminal, no arguments is no query rather than a batch.
     void noArgumentsOnATerminal()
     {
