@@ -400,6 +400,23 @@ private slots:
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
     }
 
+    // A table found fresh is not looked at again for a second: a cache made
+    // stale meanwhile is not noticed by the next conversion within it.
+    void freshLookHeldForASecond()
+    {
+        writeCache(usdFeed("1.25"), 100);
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5); // read
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5); // found fresh
+        const int before = server.requests();
+        QFile file(cachePath);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-90000),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        QCOMPARE(server.requests(), before);
+    }
+
     // The program shows the feed's own date and age, warns when the rates
     // are more than five days old, and says of the currencies the feed does
     // not list that it does not list them.
@@ -756,6 +773,10 @@ private slots:
         QTest::newRow("1e308") << QByteArray("<Cube currency='USD' rate='1e308'/>") << int(Usd) << nan;
         QTest::newRow("just above 1e12") << QByteArray("<Cube currency='USD' rate='1.000001e12'/>") << int(Usd) << nan;
         QTest::newRow("1e12") << QByteArray("<Cube currency='USD' rate='1e12'/>") << int(Usd) << 1e-12;
+        // And above 1e-12: below, factors overflow likewise.
+        QTest::newRow("1e-12") << QByteArray("<Cube currency='USD' rate='1e-12'/>") << int(Usd) << nan;
+        QTest::newRow("just above 1e-12")
+            << QByteArray("<Cube currency='USD' rate='1.0000001e-12'/>") << int(Usd) << 1 / 1.0000001e-12;
     }
 
     void feedEntries()
@@ -813,6 +834,27 @@ private slots:
         QVERIFY(!catalogue.currencies->rates.initialized);
         // Changed, it is read again.
         writeCache(feed("<Cube currency='USD' rate='1.6'/>"), 10);
+        eurIn("USD");
+        TAVRIM_COMPARE_EXACT(factor(Usd), 0.625);
+        QVERIFY(catalogue.currencies->rates.initialized);
+    }
+
+    // A refused cache is remembered by its time as well as its size: one
+    // rewritten in place at the same size is read again.
+    void malformedCacheRewrittenAtTheSameSize()
+    {
+        const QByteArray malformed = feed("<Cube currency='USD' rate='1.25'/>") + "<trailing><unclosed>";
+        writeCache(malformed, 20);
+        eurIn("USD");
+        TAVRIM_COMPARE_EXACT(factor(Usd), qQNaN());
+        QVERIFY(takeMessages().contains(QLatin1String(criticalParse)));
+        const qint64 refusedTime = QFileInfo(cachePath).fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
+        QByteArray good = feed("<Cube currency='USD' rate='1.6'/>");
+        QVERIFY(good.size() < malformed.size());
+        good += QByteArray(malformed.size() - good.size(), ' ');
+        writeCache(good, 10);
+        QCOMPARE(QFileInfo(cachePath).size(), qint64(malformed.size()));
+        QVERIFY(QFileInfo(cachePath).fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch() != refusedTime);
         eurIn("USD");
         TAVRIM_COMPARE_EXACT(factor(Usd), 0.625);
         QVERIFY(catalogue.currencies->rates.initialized);

@@ -168,6 +168,37 @@ private slots:
         setLanguage("xx");
     }
 
+    // Counts 32 apart, one after the other in one thread: each takes the
+    // form the Russian plural rule gives it, not the form the other count
+    // found.
+    void pluralFormsOfCountsInTurn_data()
+    {
+        QTest::addColumn<double>("first");
+        QTest::addColumn<QString>("firstText");
+        QTest::addColumn<double>("second");
+        QTest::addColumn<QString>("secondText");
+        QTest::newRow("1, 33") << 1.0 << "1 километр" << 33.0 << "33 километра";
+        QTest::newRow("4, 36") << 4.0 << "4 километра" << 36.0 << "36 километров";
+        QTest::newRow("11, 43") << 11.0 << "11 километров" << 43.0 << "43 километра";
+        QTest::newRow("21, 53") << 21.0 << "21 километр" << 53.0 << "53 километра";
+    }
+
+    void pluralFormsOfCountsInTurn()
+    {
+        QFETCH(double, first);
+        QFETCH(QString, firstText);
+        QFETCH(double, second);
+        QFETCH(QString, secondText);
+        setLanguage("ru");
+        const QString firstPrinted = Value(first, Kilometer).toString();
+        const QString secondPrinted = Value(second, Kilometer).toString();
+        const QString firstAgain = Value(first, Kilometer).toString();
+        setLanguage("xx");
+        QCOMPARE(firstPrinted, firstText);
+        QCOMPARE(secondPrinted, secondText);
+        QCOMPARE(firstAgain, firstText);
+    }
+
     void decimalPointWithPadding()
     {
         setLanguage("ru");
