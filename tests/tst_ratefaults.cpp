@@ -414,7 +414,7 @@ class TestRateFaults : public QObject
         const int before = server.requests();
         eurIn("JPY");
         QCOMPARE(server.requests(), before);
-        QVERIFY(catalogue.currencies->rates.backOffLeft().count() > 0);
+        QVERIFY(TestSupport::backOffLeft(catalogue.currencies->rates).count() > 0);
         server.setResponse({"200 OK", newFeed()});
         Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(86400));
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));

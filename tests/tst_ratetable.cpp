@@ -536,20 +536,20 @@ private slots:
         server.setResponse({"503 Service Unavailable", "busy"});
         UnitCategory category = Converter().category(CurrencyCategory);
         const RateTable &table = catalogue.currencies->rates;
-        QCOMPARE(table.backOffLeft().count(), qint64(0));
+        QCOMPARE(TestSupport::backOffLeft(table).count(), qint64(0));
         const qint64 expected[] = {60, 120, 240, 480, 960, 1920, 3600, 3600};
         int requests = server.requests();
         for (const qint64 seconds : expected) {
             category.syncConversionTable(std::chrono::seconds(86400));
             QCOMPARE(server.requests(), ++requests);
-            QCOMPARE(table.backOffLeft().count(), seconds);
+            QCOMPARE(TestSupport::backOffLeft(table).count(), seconds);
             eurIn("USD");
             QCOMPARE(server.requests(), requests);
         }
         server.setResponse({"200 OK", realFeed()});
         category.syncConversionTable(std::chrono::seconds(86400));
         QCOMPARE(server.requests(), ++requests);
-        QCOMPARE(table.backOffLeft().count(), qint64(0));
+        QCOMPARE(TestSupport::backOffLeft(table).count(), qint64(0));
         // Stale again: the next conversion downloads.
         writeCache(realFeed(), 90000);
         eurIn("USD");
@@ -572,7 +572,7 @@ private slots:
         QVERIFY(QFileInfo(backOffFile).isFile());
 
         for (int process = 0; process < 3; ++process) {
-            catalogue.currencies->rates.forget(); // the next process
+            TestSupport::forget(catalogue.currencies->rates); // the next process
             UnitPrivate::get(Converter().unit(Usd))->setUnitMultiplier(qQNaN());
             QElapsedTimer timer;
             timer.start();
@@ -580,7 +580,7 @@ private slots:
             TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
             QVERIFY2(timer.elapsed() < 400, qPrintable(QString::number(timer.elapsed())));
             QCOMPARE(server.requests(), before + 1);
-            const qint64 left = catalogue.currencies->rates.backOffLeft().count();
+            const qint64 left = TestSupport::backOffLeft(catalogue.currencies->rates).count();
             QVERIFY2(left > 50 && left <= 60, qPrintable(QString::number(left)));
         }
         // The next failure, in another process, doubles the pause.
@@ -588,16 +588,16 @@ private slots:
         RateFeed::settings().timeout = std::chrono::seconds(5);
         QCOMPARE(sync.status, TableSync::TimedOut);
         QCOMPARE(server.requests(), before + 2);
-        catalogue.currencies->rates.forget();
-        const qint64 left = catalogue.currencies->rates.backOffLeft().count();
+        TestSupport::forget(catalogue.currencies->rates);
+        const qint64 left = TestSupport::backOffLeft(catalogue.currencies->rates).count();
         QVERIFY2(left > 110 && left <= 120, qPrintable(QString::number(left)));
         // A good download ends it, for every process.
         server.setResponse({"200 OK", realFeed()});
         QCOMPARE(Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(86400)).status,
                  TableSync::Updated);
         QVERIFY(!QFileInfo::exists(backOffFile));
-        catalogue.currencies->rates.forget();
-        QCOMPARE(catalogue.currencies->rates.backOffLeft().count(), qint64(0));
+        TestSupport::forget(catalogue.currencies->rates);
+        QCOMPARE(TestSupport::backOffLeft(catalogue.currencies->rates).count(), qint64(0));
     }
 
     // A server's Retry-After on a 429 or 503 sets the pause, in seconds or
@@ -628,11 +628,11 @@ private slots:
         const int before = server.requests();
         // Three processes, one request.
         for (int process = 0; process < 3; ++process) {
-            catalogue.currencies->rates.forget();
+            TestSupport::forget(catalogue.currencies->rates);
             TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
         }
         QCOMPARE(server.requests(), before + 1);
-        const qint64 left = catalogue.currencies->rates.backOffLeft().count();
+        const qint64 left = TestSupport::backOffLeft(catalogue.currencies->rates).count();
         QVERIFY2(left > pause - 10 && left <= pause, qPrintable(QString::number(left)));
     }
 
@@ -932,7 +932,7 @@ private slots:
         QCOMPARE(cacheContent(), usdFeed("2"));
         QCOMPARE(QFileInfo(cachePath).lastModified(), cacheTime);
         QVERIFY(!catalogue.currencies->rates.initialized);
-        QCOMPARE(catalogue.currencies->rates.backOffLeft().count(), qint64(60));
+        QCOMPARE(TestSupport::backOffLeft(catalogue.currencies->rates).count(), qint64(60));
 
         eurIn("USD");
         QCOMPARE(server.requests(), before + 1);
