@@ -1,4 +1,5 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
 
 #include <Tavrim/converter.h>
 
@@ -56,10 +57,7 @@ private slots:
 
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addColumns();
 
         // From the exact foot and inch, the customary ratios are round.
         QTest::newRow("acre in square feet") << 1.0 << "acre" << "ft²" << 43560.0;
@@ -73,12 +71,7 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(double, expected);
-        UnitCategory area = Converter().category(AreaCategory);
-        TAVRIM_COMPARE_EXACT(area.convert(Value(amount, area.unit(from)), to).number(), expected);
+        ConversionTable::verifyInCategory(AreaCategory);
     }
 
     void hectareIsPrintedAsSquareHectometers_data()

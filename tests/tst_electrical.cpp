@@ -1,4 +1,5 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
 
 #include <Tavrim/converter.h>
 
@@ -160,10 +161,7 @@ private slots:
 
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addColumns();
 
         QTest::newRow("statvolt in volts") << 1.0 << "stV" << "V" << 299.792458;
         QTest::newRow("volt in statvolts") << 1.0 << "V" << "stV" << 0.0033356409519815205;
@@ -177,11 +175,7 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(double, expected);
-        TAVRIM_COMPARE_EXACT(Value(amount, from).convertTo(to).number(), expected);
+        ConversionTable::verifyByName();
     }
 
     void lookups_data()

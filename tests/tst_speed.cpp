@@ -1,4 +1,5 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
 
 #include <Tavrim/converter.h>
 
@@ -43,10 +44,7 @@ private slots:
 
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addColumns();
 
         QTest::newRow("Beaufort 0") << 0.0 << "Bft" << "m/s" << 0.0;
         QTest::newRow("Beaufort 1") << 1.0 << "Bft" << "m/s" << 0.836;
@@ -70,13 +68,7 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(double, expected);
-        const Value converted = Value(amount, from).convertTo(to);
-        TAVRIM_COMPARE_EXACT(converted.number(), expected);
-        QCOMPARE(converted.isValid(), !qIsNaN(expected));
+        ConversionTable::verifyByName(ConversionTable::ValidUnlessNaN);
     }
 
     void beaufortRoundTrip()

@@ -1,4 +1,5 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
 
 #include <Tavrim/converter.h>
 
@@ -38,10 +39,7 @@ private slots:
 
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addColumns();
 
         // Into and out of kelvins, each scale's two formulas on their own.
         QTest::newRow("0 °C in K") << 0.0 << "°C" << "K" << 273.15;
@@ -95,11 +93,7 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(double, expected);
-        TAVRIM_COMPARE_EXACT(Value(amount, from).convertTo(to).number(), expected);
+        ConversionTable::verifyByName();
     }
 
     void lookups_data()

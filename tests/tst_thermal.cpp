@@ -1,4 +1,5 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
 
 #include <Tavrim/converter.h>
 
@@ -64,10 +65,7 @@ private slots:
     // By identifier: the symbols are no lookup keys.
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addIdColumns();
 
         QTest::newRow("Btu/ft·hr·°F in W/m·K")
             << 1.0 << int(BtuPerFootHourDegreeFahrenheit) << int(WattPerMeterKelvin) << 1.730734666371391;
@@ -92,11 +90,7 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(int, from);
-        QFETCH(int, to);
-        QFETCH(double, expected);
-        TAVRIM_COMPARE_EXACT(Value(amount, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+        ConversionTable::verifyById();
     }
 
     void lookups_data()
