@@ -10,6 +10,7 @@
 #include "exactcompare.h"
 #include "feedserver.h"
 #include "ratefixture.h"
+#include "settingsguard.h"
 
 #include "units/currency_p.h"
 #include "ratetable/download_p.h"
@@ -892,11 +893,12 @@ private slots:
         };
 
         // The download switched off: the stale cache's place is not read.
-        qputenv("QUOR5ZELMAR_NO_DOWNLOAD", "1");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                               "^currency conversion table cache is not a regular file, not read: ")));
-        TAVRIM_COMPARE_EXACT(convertWithin("USD"), 12.5);
-        qunsetenv("QUOR5ZELMAR_NO_DOWNLOAD");
+        {
+            const EnvironmentGuard noDownload("QUOR5ZELMAR_NO_DOWNLOAD", "1");
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                                   "^currency conversion table cache is not a regular file, not read: ")));
+            TAVRIM_COMPARE_EXACT(convertWithin("USD"), 12.5);
+        }
         verifyNothingLost();
 
         // A download is due, and used without being saved.

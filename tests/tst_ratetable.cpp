@@ -4,6 +4,7 @@
 #include "exactcompare.h"
 #include "feedserver.h"
 #include "ratefixture.h"
+#include "settingsguard.h"
 
 #include "units/currency_p.h"
 #include "ratetable/download_p.h"
@@ -34,6 +35,7 @@
 #include <functional>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -242,14 +244,9 @@ class DataLocationState
 {
 public:
     DataLocationState()
-        : dataHome(qgetenv("XDG_DATA_HOME"))
-        , dataHomeSet(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
-        , home(qgetenv("HOME"))
-        , homeSet(qEnvironmentVariableIsSet("HOME"))
-        , organization(QCoreApplication::organizationName())
+        : organization(QCoreApplication::organizationName())
         , application(QCoreApplication::applicationName())
         , testMode(QStandardPaths::isTestModeEnabled())
-        , current(QDir::currentPath())
 #if QT_VERSION_MAJOR < 6
         , codec(QTextCodec::codecForLocale())
 #endif
@@ -257,26 +254,21 @@ public:
     }
     ~DataLocationState()
     {
-        dataHomeSet ? qputenv("XDG_DATA_HOME", dataHome) : qunsetenv("XDG_DATA_HOME");
-        homeSet ? qputenv("HOME", home) : qunsetenv("HOME");
         QCoreApplication::setOrganizationName(organization);
         QCoreApplication::setApplicationName(application);
         QStandardPaths::setTestModeEnabled(testMode);
-        QDir::setCurrent(current);
 #if QT_VERSION_MAJOR < 6
         QTextCodec::setCodecForLocale(codec);
 #endif
     }
 
 private:
-    const QByteArray dataHome;
-    const bool dataHomeSet;
-    const QByteArray home;
-    const bool homeSet;
+    const EnvironmentGuard dataHome{"XDG_DATA_HOME"};
+    const EnvironmentGuard home{"HOME"};
+    const CurrentDirectoryGuard current;
     const QString organization;
     const QString application;
     const bool testMode;
-    const QString current;
 #if QT_VERSION_MAJOR < 6
     QTextCodec *const codec;
 #endif
@@ -1187,15 +1179,15 @@ private slots:
             proxyServer.reset(new ProxyServer(ProxyServer::Mode(proxy)));
             proxyUrl = proxyServer->url();
         }
+        std::optional<EnvironmentGuard> proxyGuard;
         if (!proxyVariable.isEmpty())
-            qputenv(proxyVariable.constData(), proxyUrl);
+            proxyGuard.emplace(proxyVariable.constData(), proxyUrl);
+        const EnvironmentGuard noProxyGuard("no_proxy");
         if (!noProxy.isEmpty())
             qputenv("no_proxy", noProxy);
         const int before = server.requests() + secure.requests();
         const TableSync sync = Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(0));
         const int requests = server.requests() + secure.requests() - before;
-        qunsetenv(proxyVariable.constData());
-        qunsetenv("no_proxy");
         settings = saved;
 
         QCOMPARE(int(sync.status), status);

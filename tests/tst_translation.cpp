@@ -4,6 +4,8 @@
 // application may, before the library's first message. The registry is
 // built in xx.
 
+#include "settingsguard.h"
+
 #include <Tavrim/converter.h>
 
 #include <QtTest>
@@ -33,6 +35,10 @@ private slots:
         QCOMPARE(qgetenv("LANGUAGE"), QByteArray("xx"));
         bindtextdomain("tavrim5", TAVRIM_TEST_LOCALEDIR);
     }
+
+    // Every case starts in the pseudo-language, whatever the one before
+    // left behind when it failed.
+    void init() { setLanguage("xx"); }
 
     // The application's binding stays; the library binds its own folder
     // only for an unbound domain.
@@ -163,9 +169,8 @@ private slots:
         QFETCH(int, unit);
         QFETCH(double, number);
         QFETCH(QString, expected);
-        setLanguage(language.constData());
+        const EnvironmentGuard switched("LANGUAGE", language);
         QCOMPARE(Value(number, UnitId(unit)).toString(), expected);
-        setLanguage("xx");
     }
 
     // Counts 32 apart, one after the other in one thread: each takes the
@@ -189,14 +194,10 @@ private slots:
         QFETCH(QString, firstText);
         QFETCH(double, second);
         QFETCH(QString, secondText);
-        setLanguage("ru");
-        const QString firstPrinted = Value(first, Kilometer).toString();
-        const QString secondPrinted = Value(second, Kilometer).toString();
-        const QString firstAgain = Value(first, Kilometer).toString();
-        setLanguage("xx");
-        QCOMPARE(firstPrinted, firstText);
-        QCOMPARE(secondPrinted, secondText);
-        QCOMPARE(firstAgain, firstText);
+        const EnvironmentGuard russian("LANGUAGE", "ru");
+        QCOMPARE(Value(first, Kilometer).toString(), firstText);
+        QCOMPARE(Value(second, Kilometer).toString(), secondText);
+        QCOMPARE(Value(first, Kilometer).toString(), firstText);
     }
 
     void decimalPointWithPadding()
