@@ -1,5 +1,6 @@
 #include "cataloguecheck.h"
 #include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -152,9 +153,7 @@ private slots:
     void lookups()
     {
         QFETCH(CategoryId, category);
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(category).unit(name).id()), id);
+        LookupTable::verifyInCategory(category);
     }
 };
 

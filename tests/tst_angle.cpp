@@ -1,5 +1,6 @@
 #include "cataloguecheck.h"
 #include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -106,9 +107,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(AngleCategory).unit(name).id()), id);
+        LookupTable::verifyInCategory(AngleCategory);
     }
 
     void sharedNames_data()

@@ -1,5 +1,6 @@
 #include "cataloguecheck.h"
 #include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -121,12 +122,8 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(AreaCategory).unit(name).id()), id);
         // Only Length is searched before this category.
-        if (id != InvalidUnit)
-            QCOMPARE(int(Converter().unit(name).id()), id);
+        LookupTable::verifyInCategory(AreaCategory, LookupTable::ConverterWideWhenFound);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "cataloguecheck.h"
 #include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -71,9 +72,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(DensityCategory).unit(name).id()), id);
+        LookupTable::verifyInCategory(DensityCategory);
     }
 
     void identifierGaps_data()

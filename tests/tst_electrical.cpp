@@ -1,5 +1,6 @@
 #include "cataloguecheck.h"
 #include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -128,15 +129,10 @@ private slots:
 
     void categories()
     {
+        LookupTable::verifyCategoryName();
         QFETCH(int, id);
-        QFETCH(QString, name);
         QFETCH(int, defaultUnit);
-        const Converter converter;
-        const UnitCategory category = converter.category(CategoryId(id));
-        QCOMPARE(category.name(), name);
-        QCOMPARE(category.description(), name);
-        QCOMPARE(int(category.defaultUnit().id()), defaultUnit);
-        QCOMPARE(converter.category(name), category);
+        QCOMPARE(int(Converter().category(CategoryId(id)).defaultUnit().id()), defaultUnit);
     }
 
     void formerCategoryName()
@@ -216,13 +212,7 @@ private slots:
         QTest::newRow("Ohm (case)") << resistance << "Ohm" << int(InvalidUnit);
     }
 
-    void lookups()
-    {
-        QFETCH(int, category);
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(CategoryId(category)).unit(name).id()), id);
-    }
+    void lookups() { LookupTable::verifyInRowCategory(); }
 
     // No other category lists any of these names, so a converter-wide
     // lookup finds each one here.
@@ -235,13 +225,7 @@ private slots:
     }
 
 
-    void keysAreOwn()
-    {
-        QFETCH(int, category);
-        const Converter converter;
-        for (const QString &key : converter.category(CategoryId(category)).allUnits())
-            QVERIFY2(converter.categoryForUnit(key).id() == category, qPrintable(key));
-    }
+    void keysAreOwn() { LookupTable::verifyKeysAreOwn(); }
 };
 
 QTEST_GUILESS_MAIN(TestElectrical)

@@ -1,5 +1,6 @@
 #include "cataloguecheck.h"
 #include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -89,9 +90,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(FrequencyCategory).unit(name).id()), id);
+        LookupTable::verifyInCategory(FrequencyCategory);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "cataloguecheck.h"
 #include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -132,9 +133,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(FuelEfficiencyCategory).unit(name).id()), id);
+        LookupTable::verifyInCategory(FuelEfficiencyCategory);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "cataloguecheck.h"
 #include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -112,10 +113,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(LengthCategory).unit(name).id()), id);
-        QCOMPARE(int(Converter().unit(name).id()), id);
+        LookupTable::verifyInCategory(LengthCategory, LookupTable::ConverterWide);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "cataloguecheck.h"
 #include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -74,9 +75,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(PermeabilityCategory).unit(name).id()), id);
+        LookupTable::verifyInCategory(PermeabilityCategory);
     }
 
     void printing_data()

@@ -1,5 +1,6 @@
 #include "cataloguecheck.h"
 #include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -102,9 +103,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(SpeedCategory).unit(name).id()), id);
+        LookupTable::verifyInCategory(SpeedCategory);
     }
 
     // Speed is searched after Temperature and before Time.

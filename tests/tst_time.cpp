@@ -1,5 +1,6 @@
 #include "cataloguecheck.h"
 #include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -125,9 +126,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(TimeCategory).unit(name).id()), id);
+        LookupTable::verifyInCategory(TimeCategory);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "cataloguecheck.h"
 #include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -165,12 +166,8 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(VolumeCategory).unit(name).id()), id);
         // Only Length and Area are searched before this category.
-        if (id != InvalidUnit)
-            QCOMPARE(int(Converter().unit(name).id()), id);
+        LookupTable::verifyInCategory(VolumeCategory, LookupTable::ConverterWideWhenFound);
     }
 };
 
