@@ -6,7 +6,6 @@
 #include "ratetable/download_p.h"
 #include "ratetable/ratefeed_p.h"
 #include "support/logging_p.h"
-#include "units/currency_p.h"
 
 #include <Tavrim/converter.h>
 #include <Tavrim/currency.h>
@@ -431,17 +430,6 @@ void RateTable::downloadFailed(const RateFeed::CacheFile &cache, qint64 retryAft
     RateFeed::writeBackOff(cache, backOff);
 }
 
-namespace
-{
-
-RateTable &rateTable()
-{
-    const UnitCategory category = Converter().category(CurrencyCategory);
-    return static_cast<CurrencyCategoryPrivate *>(UnitCategoryPrivate::get(category))->rates;
-}
-
-} // namespace
-
 QDateTime Currency::lastConversionTableUpdate()
 {
     const RateFeed::CacheFile &cache = RateFeed::cacheFile();
@@ -454,7 +442,7 @@ QDateTime Currency::lastConversionTableUpdate()
 
 QDate Currency::conversionTableDate()
 {
-    return rateTable().feedDate();
+    return currencyRateTable().feedDate();
 }
 
 } // namespace Tavrim

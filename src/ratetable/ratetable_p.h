@@ -190,6 +190,16 @@ private:
     RateFeed::CacheStatus m_unreadable; // the cache file last found unreadable, warned of once
 };
 
+// Where the rate table meets the currency category that owns it; both are
+// defined with the category (units/currency.cpp), so that the table needs
+// nothing of the category's classes.
+
+/// The rate table of the process's currency category.
+RateTable &currencyRateTable();
+/// Whether unit is a currency with a rate fixed by law, which no feed
+/// changes.
+bool isFixedRate(const UnitPrivate *unit);
+
 template <typename Read>
 auto RateTable::consistently(const UnitPrivate *from, const UnitPrivate *to, Read read)
     -> decltype(read())
