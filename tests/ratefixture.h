@@ -9,6 +9,7 @@
 #include "units/currency_p.h"
 #include "ratetable/cachefile_p.h"
 #include "ratetable/download_p.h"
+#include "support/testsupport_p.h"
 
 #include <Tavrim/converter.h>
 
@@ -61,7 +62,7 @@ struct CatalogueRates {
         for (auto it = factors.cbegin(); it != factors.cend(); ++it)
             Tavrim::UnitPrivate::get(Tavrim::Converter().unit(it.key()))->setUnitMultiplier(it.value());
         Tavrim::RateFeed::clearBackOff(Tavrim::RateFeed::cacheFile());
-        currencies->rates.forget();
+        Tavrim::TestSupport::forget(currencies->rates);
     }
 };
 

@@ -1,4 +1,6 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -80,10 +82,7 @@ private slots:
     void conversions_data()
     {
         QTest::addColumn<CategoryId>("category");
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addColumns();
 
         QTest::newRow("g in m/s²") << AccelerationCategory << 1.0 << "g" << "m/s²" << 9.80665;
         QTest::newRow("g in ft/s²") << AccelerationCategory << 1.0 << "g" << "ft/s²" << 32.17404855643044;
@@ -101,14 +100,7 @@ private slots:
     void conversions()
     {
         QFETCH(CategoryId, category);
-        QFETCH(double, amount);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(double, expected);
-        UnitCategory c = Converter().category(category);
-        const Value result = c.convert(Value(amount, c.unit(from)), to);
-        QCOMPARE(result.unit(), to.isEmpty() ? c.defaultUnit() : c.unit(to));
-        TAVRIM_COMPARE_EXACT(result.number(), expected);
+        ConversionTable::verifyInCategory(category, ConversionTable::TargetUnit);
     }
 
     void standardGravityAmounts_data()
@@ -161,9 +153,7 @@ private slots:
     void lookups()
     {
         QFETCH(CategoryId, category);
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(category).unit(name).id()), id);
+        LookupTable::verifyInCategory(category);
     }
 };
 

@@ -1,4 +1,6 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -66,10 +68,7 @@ private slots:
 
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addColumns();
 
         QTest::newRow("pi rad in degrees") << 3.141592653589793 << "rad" << "°" << 180.0;
         QTest::newRow("90 degrees in rad") << 90.0 << "deg" << "rad" << 1.5707963267948966;
@@ -83,16 +82,9 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(double, expected);
         // Units from this category only: the double quote means the inch
         // converter-wide.
-        UnitCategory angle = Converter().category(AngleCategory);
-        const Value result = angle.convert(Value(amount, angle.unit(from)), to);
-        QCOMPARE(result.unit(), to.isEmpty() ? angle.defaultUnit() : angle.unit(to));
-        TAVRIM_COMPARE_EXACT(result.number(), expected);
+        ConversionTable::verifyInCategory(AngleCategory, ConversionTable::TargetUnit);
     }
 
     void lookups_data()
@@ -115,9 +107,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(AngleCategory).unit(name).id()), id);
+        LookupTable::verifyInCategory(AngleCategory);
     }
 
     void sharedNames_data()

@@ -1,4 +1,6 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -56,10 +58,7 @@ private slots:
 
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addColumns();
 
         // From the exact foot and inch, the customary ratios are round.
         QTest::newRow("acre in square feet") << 1.0 << "acre" << "ft²" << 43560.0;
@@ -73,12 +72,7 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(double, expected);
-        UnitCategory area = Converter().category(AreaCategory);
-        TAVRIM_COMPARE_EXACT(area.convert(Value(amount, area.unit(from)), to).number(), expected);
+        ConversionTable::verifyInCategory(AreaCategory);
     }
 
     void hectareIsPrintedAsSquareHectometers_data()
@@ -128,12 +122,8 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(AreaCategory).unit(name).id()), id);
         // Only Length is searched before this category.
-        if (id != InvalidUnit)
-            QCOMPARE(int(Converter().unit(name).id()), id);
+        LookupTable::verifyInCategory(AreaCategory, LookupTable::ConverterWideWhenFound);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "cataloguecheck.h"
-#include "core/unit_p.h"
+#include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -10,18 +11,6 @@
 using namespace Tavrim;
 using namespace CatalogueCheck;
 
-namespace
-{
-
-// Converts inside the Binary Data category, whatever other categories know the names.
-double convert(double amount, const QString &from, const QString &to)
-{
-    UnitCategory data = Converter().category(BinaryDataCategory);
-    return data.convert(Value(amount, data.unit(from)), to).number();
-}
-
-} // namespace
-
 class TestBinaryData : public QObject
 {
     Q_OBJECT
@@ -29,35 +18,35 @@ class TestBinaryData : public QObject
 private slots:
     void catalogue()
     {
-        // In registration order; multipliers are bits, for the power-of-two
-        // units (not linear) the exponent of two, checked apart.
+        // In registration order; multipliers are bits: a power of two for
+        // the binary-prefixed units.
         verifyCategory(BinaryDataCategory, {
-        {Yobibyte, "YiB", 83, Plain, "yobibytes", "YiB;yobibyte;yobibytes", "%1 yobibytes", "%1 yobibyte", "%1 yobibytes", false},
-        {Yobibit, "Yib", 80, Plain, "yobibits", "Yib;yobibit;yobibits", "%1 yobibits", "%1 yobibit", "%1 yobibits", false},
+        {Yobibyte, "YiB", 0x1p83, Plain, "yobibytes", "YiB;yobibyte;yobibytes", "%1 yobibytes", "%1 yobibyte", "%1 yobibytes"},
+        {Yobibit, "Yib", 0x1p80, Plain, "yobibits", "Yib;yobibit;yobibits", "%1 yobibits", "%1 yobibit", "%1 yobibits"},
         {Yottabyte, "YB", 8e24, Plain, "yottabytes", "YB;yottabyte;yottabytes", "%1 yottabytes", "%1 yottabyte", "%1 yottabytes"},
         {Yottabit, "Yb", 1e24, Plain, "yottabits", "Yb;yottabit;yottabits", "%1 yottabits", "%1 yottabit", "%1 yottabits"},
-        {Zebibyte, "ZiB", 73, Plain, "zebibytes", "ZiB;zebibyte;zebibytes", "%1 zebibytes", "%1 zebibyte", "%1 zebibytes", false},
-        {Zebibit, "Zib", 70, Plain, "zebibits", "Zib;zebibit;zebibits", "%1 zebibits", "%1 zebibit", "%1 zebibits", false},
+        {Zebibyte, "ZiB", 0x1p73, Plain, "zebibytes", "ZiB;zebibyte;zebibytes", "%1 zebibytes", "%1 zebibyte", "%1 zebibytes"},
+        {Zebibit, "Zib", 0x1p70, Plain, "zebibits", "Zib;zebibit;zebibits", "%1 zebibits", "%1 zebibit", "%1 zebibits"},
         {Zettabyte, "ZB", 8e21, Plain, "zettabytes", "ZB;zettabyte;zettabytes", "%1 zettabytes", "%1 zettabyte", "%1 zettabytes"},
         {Zettabit, "Zb", 1e21, Plain, "zettabits", "Zb;zettabit;zettabits", "%1 zettabits", "%1 zettabit", "%1 zettabits"},
-        {Exbibyte, "EiB", 63, Plain, "exbibytes", "EiB;exbibyte;exbibytes", "%1 exbibytes", "%1 exbibyte", "%1 exbibytes", false},
-        {Exbibit, "Eib", 60, Plain, "exbibits", "Eib;exbibit;exbibits", "%1 exbibits", "%1 exbibit", "%1 exbibits", false},
+        {Exbibyte, "EiB", 0x1p63, Plain, "exbibytes", "EiB;exbibyte;exbibytes", "%1 exbibytes", "%1 exbibyte", "%1 exbibytes"},
+        {Exbibit, "Eib", 0x1p60, Plain, "exbibits", "Eib;exbibit;exbibits", "%1 exbibits", "%1 exbibit", "%1 exbibits"},
         {Exabyte, "EB", 8e18, Plain, "exabytes", "EB;exabyte;exabytes", "%1 exabytes", "%1 exabyte", "%1 exabytes"},
         {Exabit, "Eb", 1e18, Plain, "exabits", "Eb;exabit;exabits", "%1 exabits", "%1 exabit", "%1 exabits"},
-        {Pebibyte, "PiB", 53, Plain, "pebibytes", "PiB;pebibyte;pebibytes", "%1 pebibytes", "%1 pebibyte", "%1 pebibytes", false},
-        {Pebibit, "Pib", 50, Plain, "pebibits", "Pib;pebibit;pebibits", "%1 pebibits", "%1 pebibit", "%1 pebibits", false},
+        {Pebibyte, "PiB", 0x1p53, Plain, "pebibytes", "PiB;pebibyte;pebibytes", "%1 pebibytes", "%1 pebibyte", "%1 pebibytes"},
+        {Pebibit, "Pib", 0x1p50, Plain, "pebibits", "Pib;pebibit;pebibits", "%1 pebibits", "%1 pebibit", "%1 pebibits"},
         {Petabyte, "PB", 8e15, Plain, "petabytes", "PB;petabyte;petabytes", "%1 petabytes", "%1 petabyte", "%1 petabytes"},
         {Petabit, "Pb", 1e15, Plain, "petabits", "Pb;petabit;petabits", "%1 petabits", "%1 petabit", "%1 petabits"},
-        {Tebibyte, "TiB", 43, Common, "tebibytes", "TiB;tebibyte;tebibytes", "%1 tebibytes", "%1 tebibyte", "%1 tebibytes", false},
-        {Tebibit, "Tib", 40, Plain, "tebibits", "Tib;tebibit;tebibits", "%1 tebibits", "%1 tebibit", "%1 tebibits", false},
+        {Tebibyte, "TiB", 0x1p43, Common, "tebibytes", "TiB;tebibyte;tebibytes", "%1 tebibytes", "%1 tebibyte", "%1 tebibytes"},
+        {Tebibit, "Tib", 0x1p40, Plain, "tebibits", "Tib;tebibit;tebibits", "%1 tebibits", "%1 tebibit", "%1 tebibits"},
         {Terabyte, "TB", 8e12, Common, "terabytes", "TB;terabyte;terabytes", "%1 terabytes", "%1 terabyte", "%1 terabytes"},
         {Terabit, "Tb", 1e12, Common, "terabits", "Tb;terabit;terabits", "%1 terabits", "%1 terabit", "%1 terabits"},
-        {Gibibyte, "GiB", 33, Common, "gibibytes", "GiB;gibibyte;gibibytes", "%1 gibibytes", "%1 gibibyte", "%1 gibibytes", false},
-        {Gibibit, "Gib", 30, Plain, "gibibits", "Gib;gibibit;gibibits", "%1 gibibits", "%1 gibibit", "%1 gibibits", false},
+        {Gibibyte, "GiB", 0x1p33, Common, "gibibytes", "GiB;gibibyte;gibibytes", "%1 gibibytes", "%1 gibibyte", "%1 gibibytes"},
+        {Gibibit, "Gib", 0x1p30, Plain, "gibibits", "Gib;gibibit;gibibits", "%1 gibibits", "%1 gibibit", "%1 gibibits"},
         {Gigabyte, "GB", 8e9, Common, "gigabytes", "GB;gigabyte;gigabytes", "%1 gigabytes", "%1 gigabyte", "%1 gigabytes"},
         {Gigabit, "Gb", 1e9, Common, "gigabits", "Gb;gigabit;gigabits", "%1 gigabits", "%1 gigabit", "%1 gigabits"},
-        {Mebibyte, "MiB", 23, Common, "mebibytes", "MiB;mebibyte;mebibytes", "%1 mebibytes", "%1 mebibyte", "%1 mebibytes", false},
-        {Mebibit, "Mib", 20, Plain, "mebibits", "Mib;mebibit;mebibits", "%1 mebibits", "%1 mebibit", "%1 mebibits", false},
+        {Mebibyte, "MiB", 0x1p23, Common, "mebibytes", "MiB;mebibyte;mebibytes", "%1 mebibytes", "%1 mebibyte", "%1 mebibytes"},
+        {Mebibit, "Mib", 0x1p20, Plain, "mebibits", "Mib;mebibit;mebibits", "%1 mebibits", "%1 mebibit", "%1 mebibits"},
         {Megabyte, "MB", 8e6, Common, "megabytes", "MB;megabyte;megabytes", "%1 megabytes", "%1 megabyte", "%1 megabytes"},
         {Megabit, "Mb", 1e6, Common, "megabits", "Mb;megabit;megabits", "%1 megabits", "%1 megabit", "%1 megabits"},
         {Kibibyte, "KiB", 8192, Common, "kibibytes", "KiB;kibibyte;kibibytes", "%1 kibibytes", "%1 kibibyte", "%1 kibibytes"},
@@ -106,8 +95,10 @@ private slots:
         QFETCH(int, exponent);
         const Unit unit = Converter().category(BinaryDataCategory).unit(UnitId(id));
         const double bits = std::ldexp(1.0, exponent);
-        // The multiplier is the exponent, never the factor.
-        TAVRIM_COMPARE_EXACT(UnitPrivate::get(unit)->unitMultiplier(), double(exponent));
+        // Exactly 2^exponent bits, converted both ways, at any amount, and
+        // through a value as a caller converts.
+        TAVRIM_COMPARE_EXACT(Value(1, unit).convertTo(Bit).number(), bits);
+        TAVRIM_COMPARE_EXACT(Value(bits, Bit).convertTo(unit).number(), 1.0);
         TAVRIM_COMPARE_EXACT(unit.toDefault(1), bits);
         TAVRIM_COMPARE_EXACT(unit.toDefault(0.1), 0.1 * bits);
         TAVRIM_COMPARE_EXACT(unit.fromDefault(bits), 1.0);
@@ -116,10 +107,7 @@ private slots:
 
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addColumns();
 
         QTest::newRow("GiB in b") << 1.0 << "GiB" << "b" << 8589934592.0;
         QTest::newRow("GiB in GB") << 1.0 << "GiB" << "GB" << 1.073741824;
@@ -137,11 +125,7 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(double, expected);
-        TAVRIM_COMPARE_EXACT(convert(amount, from, to), expected);
+        ConversionTable::verifyInCategory(BinaryDataCategory);
     }
 
     void lookups_data()
@@ -171,9 +155,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(BinaryDataCategory).unit(name).id()), id);
+        LookupTable::verifyInCategory(BinaryDataCategory);
     }
 };
 

@@ -16,6 +16,7 @@
 // a child process of this program (--dump), in that language.
 
 #include "core/unit_p.h"
+#include "support/testsupport_p.h"
 
 #include <Tavrim/converter.h>
 
@@ -381,8 +382,8 @@ int dumpRegistry()
         for (const Unit &unit : category.units()) {
             const UnitPrivate *d = UnitPrivate::get(unit);
             QByteArray names;
-            for (const QByteArray &form : {d->integerString.sourceText(),
-                                           d->integerString.sourcePlural()}) {
+            for (const QByteArray &form : {TestSupport::sourceText(d->integerString),
+                                           TestSupport::sourcePlural(d->integerString)}) {
                 if (form.startsWith("%1 "))
                     names += '\t' + form.mid(3);
             }

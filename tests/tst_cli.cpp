@@ -957,6 +957,40 @@ private slots:
                                                       QRegularExpression::MultilineOption)),
                  qPrintable(list.out));
     }
+
+    // The output options at the edges of their ranges, as a user gives them.
+    void outputOptionEdges_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString refused = QStringLiteral("--precision takes a whole number from -1 to 99");
+        // -1 is the default precision, 99 the most.
+        QTest::newRow("precision -1") << QStringList{"--precision", "-1", "1", "km", "m"} << 0
+                                      << "1000 meters\n" << QString();
+        QTest::newRow("precision -2") << QStringList{"--precision", "-2", "1", "km", "m"} << 2
+                                      << QString() << refused;
+        QTest::newRow("precision 100") << QStringList{"--precision", "100", "1", "km", "m"} << 2
+                                       << QString() << refused;
+        // A whole result of exactly 10^N has N + 1 digits: written out in full.
+        QTest::newRow("precision 3 of 10^3") << QStringList{"--precision", "3", "1", "km", "m"} << 0
+                                             << "1000 meters\n" << QString();
+        QTest::newRow("precision 2 of 10^2") << QStringList{"--precision", "2", "1", "m", "cm"} << 0
+                                             << "100 centimeters\n" << QString();
+    }
+
+    void outputOptionEdges()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const Run run = tavrim(arguments);
+        QCOMPARE(run.code, code);
+        QCOMPARE(run.out, out);
+        QVERIFY2(run.err.contains(err), qPrintable(run.err));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCli)

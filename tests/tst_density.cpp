@@ -1,4 +1,6 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -38,10 +40,7 @@ private slots:
 
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addColumns();
 
         QTest::newRow("kg/l in kg/m³") << 1.0 << "kg/l" << "kg/m³" << 1000.0;
         QTest::newRow("g/ml in kg/l") << 1.0 << "g/ml" << "kg/l" << 1.0;
@@ -53,14 +52,7 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(double, expected);
-        UnitCategory density = Converter().category(DensityCategory);
-        const Value result = density.convert(Value(amount, density.unit(from)), to);
-        QCOMPARE(result.unit(), to.isEmpty() ? density.defaultUnit() : density.unit(to));
-        TAVRIM_COMPARE_EXACT(result.number(), expected);
+        ConversionTable::verifyInCategory(DensityCategory, ConversionTable::TargetUnit);
     }
 
     void lookups_data()
@@ -80,9 +72,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(DensityCategory).unit(name).id()), id);
+        LookupTable::verifyInCategory(DensityCategory);
     }
 
     void identifierGaps_data()

@@ -1,4 +1,6 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -127,15 +129,10 @@ private slots:
 
     void categories()
     {
+        LookupTable::verifyCategoryName();
         QFETCH(int, id);
-        QFETCH(QString, name);
         QFETCH(int, defaultUnit);
-        const Converter converter;
-        const UnitCategory category = converter.category(CategoryId(id));
-        QCOMPARE(category.name(), name);
-        QCOMPARE(category.description(), name);
-        QCOMPARE(int(category.defaultUnit().id()), defaultUnit);
-        QCOMPARE(converter.category(name), category);
+        QCOMPARE(int(Converter().category(CategoryId(id)).defaultUnit().id()), defaultUnit);
     }
 
     void formerCategoryName()
@@ -160,10 +157,7 @@ private slots:
 
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addColumns();
 
         QTest::newRow("statvolt in volts") << 1.0 << "stV" << "V" << 299.792458;
         QTest::newRow("volt in statvolts") << 1.0 << "V" << "stV" << 0.0033356409519815205;
@@ -177,11 +171,7 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(double, expected);
-        TAVRIM_COMPARE_EXACT(Value(amount, from).convertTo(to).number(), expected);
+        ConversionTable::verifyByName();
     }
 
     void lookups_data()
@@ -222,13 +212,7 @@ private slots:
         QTest::newRow("Ohm (case)") << resistance << "Ohm" << int(InvalidUnit);
     }
 
-    void lookups()
-    {
-        QFETCH(int, category);
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(CategoryId(category)).unit(name).id()), id);
-    }
+    void lookups() { LookupTable::verifyInRowCategory(); }
 
     // No other category lists any of these names, so a converter-wide
     // lookup finds each one here.
@@ -241,13 +225,7 @@ private slots:
     }
 
 
-    void keysAreOwn()
-    {
-        QFETCH(int, category);
-        const Converter converter;
-        for (const QString &key : converter.category(CategoryId(category)).allUnits())
-            QVERIFY2(converter.categoryForUnit(key).id() == category, qPrintable(key));
-    }
+    void keysAreOwn() { LookupTable::verifyKeysAreOwn(); }
 };
 
 QTEST_GUILESS_MAIN(TestElectrical)

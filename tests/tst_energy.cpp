@@ -1,4 +1,6 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -129,10 +131,7 @@ private slots:
 
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addColumns();
 
         QTest::newRow("500 nm photon in J") << 500.0 << "nm" << "J" << 3.9728917142978567e-19;
         QTest::newRow("500 nm photon in eV") << 500.0 << "photon wavelength" << "eV" << 2.479683968664005;
@@ -147,11 +146,7 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(double, expected);
-        TAVRIM_COMPARE_EXACT(convert(amount, from, to), expected);
+        ConversionTable::verifyInCategory(EnergyCategory);
     }
 
     void roundTrip()
@@ -205,9 +200,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(EnergyCategory).unit(name).id()), id);
+        LookupTable::verifyInCategory(EnergyCategory);
     }
 
     void sharedWithLength()

@@ -1,4 +1,6 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -51,10 +53,7 @@ private slots:
 
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addColumns();
 
         QTest::newRow("60 RPM in Hz") << 60.0 << "RPM" << "Hz" << 1.0;
         QTest::newRow("1 Hz in RPM") << 1.0 << "Hz" << "RPM" << 60.0;
@@ -66,14 +65,7 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(double, expected);
-        UnitCategory frequency = Converter().category(FrequencyCategory);
-        const Value result = frequency.convert(Value(amount, frequency.unit(from)), to);
-        QCOMPARE(result.unit(), to.isEmpty() ? frequency.defaultUnit() : frequency.unit(to));
-        TAVRIM_COMPARE_EXACT(result.number(), expected);
+        ConversionTable::verifyInCategory(FrequencyCategory, ConversionTable::TargetUnit);
     }
 
     void lookups_data()
@@ -98,9 +90,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(FrequencyCategory).unit(name).id()), id);
+        LookupTable::verifyInCategory(FrequencyCategory);
     }
 };
 

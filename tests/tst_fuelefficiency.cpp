@@ -1,4 +1,6 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -87,10 +89,7 @@ private slots:
 
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addColumns();
 
         // One of each reciprocal unit gives its constant.
         QTest::newRow("1 mpg") << 1.0 << "mpg" << "l/100 km" << 235.2145833333333;
@@ -112,11 +111,7 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(double, expected);
-        TAVRIM_COMPARE_EXACT(Value(amount, from).convertTo(to).number(), expected);
+        ConversionTable::verifyByName();
     }
 
     void lookups_data()
@@ -138,9 +133,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(FuelEfficiencyCategory).unit(name).id()), id);
+        LookupTable::verifyInCategory(FuelEfficiencyCategory);
     }
 };
 

@@ -1,4 +1,6 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -69,10 +71,7 @@ private slots:
 
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addColumns();
 
         QTest::newRow("mile in meters") << 1.0 << "mi" << "m" << 1609.344;
         QTest::newRow("mile in feet") << 1.0 << "mi" << "ft" << 5280.0;
@@ -89,11 +88,7 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(double, expected);
-        TAVRIM_COMPARE_EXACT(Value(amount, from).convertTo(to).number(), expected);
+        ConversionTable::verifyByName();
     }
 
     void lookups_data()
@@ -118,10 +113,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(LengthCategory).unit(name).id()), id);
-        QCOMPARE(int(Converter().unit(name).id()), id);
+        LookupTable::verifyInCategory(LengthCategory, LookupTable::ConverterWide);
     }
 };
 

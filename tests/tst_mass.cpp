@@ -1,4 +1,6 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -74,10 +76,7 @@ private slots:
 
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addColumns();
 
         QTest::newRow("kilogram in grams") << 1.0 << "kg" << "g" << 1000.0;
         QTest::newRow("ton in kilograms") << 1.0 << "t" << "kg" << 1000.0;
@@ -94,12 +93,7 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(double, expected);
-        UnitCategory mass = Converter().category(MassCategory);
-        TAVRIM_COMPARE_EXACT(mass.convert(Value(amount, mass.unit(from)), to).number(), expected);
+        ConversionTable::verifyInCategory(MassCategory);
     }
 
     // Several of these names belong to other categories too; here only this
@@ -136,9 +130,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(MassCategory).unit(name).id()), id);
+        LookupTable::verifyInCategory(MassCategory);
     }
 };
 

@@ -1,4 +1,6 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -36,10 +38,7 @@ private slots:
 
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addIdColumns();
 
         QTest::newRow("250 mDarcy in Darcy") << 250.0 << int(MilliDarcy) << int(Darcy) << 0.25;
         QTest::newRow("Darcy in mDarcy") << 1.0 << int(Darcy) << int(MilliDarcy) << 1000.0;
@@ -53,11 +52,7 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(int, from);
-        QFETCH(int, to);
-        QFETCH(double, expected);
-        TAVRIM_COMPARE_EXACT(Value(amount, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+        ConversionTable::verifyById();
     }
 
     void lookups_data()
@@ -80,9 +75,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(PermeabilityCategory).unit(name).id()), id);
+        LookupTable::verifyInCategory(PermeabilityCategory);
     }
 
     void printing_data()

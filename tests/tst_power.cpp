@@ -1,4 +1,6 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -8,18 +10,6 @@
 
 using namespace Tavrim;
 using namespace CatalogueCheck;
-
-namespace
-{
-
-// Converts inside the Power category, whatever other categories know the names.
-Value convert(double amount, const QString &from, const QString &to)
-{
-    UnitCategory power = Converter().category(PowerCategory);
-    return power.convert(Value(amount, power.unit(from)), to);
-}
-
-} // namespace
 
 class TestPower : public QObject
 {
@@ -102,10 +92,7 @@ private slots:
 
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addColumns();
 
         const double infinity = std::numeric_limits<double>::infinity();
         QTest::newRow("30 dBm in W") << 30.0 << "dBm" << "W" << 1.0;
@@ -128,14 +115,8 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(double, expected);
-        const Value result = convert(amount, from, to);
-        TAVRIM_COMPARE_EXACT(result.number(), expected);
         // A NaN level makes the value invalid; an infinite one does not.
-        QCOMPARE(result.isValid(), !qIsNaN(expected));
+        ConversionTable::verifyInCategory(PowerCategory, ConversionTable::ValidUnlessNaN);
     }
 
     void lookups_data()
@@ -166,9 +147,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(PowerCategory).unit(name).id()), id);
+        LookupTable::verifyInCategory(PowerCategory);
     }
 };
 

@@ -1,4 +1,6 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -64,10 +66,7 @@ private slots:
 
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addColumns();
 
         QTest::newRow("atmosphere in bars") << 1.0 << "atm" << "bar" << 1.01325;
         QTest::newRow("atmosphere in psi") << 1.0 << "atm" << "psi" << 14.69594877551345;
@@ -84,16 +83,9 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(double, expected);
         // Units from this category only: several of these names mean other
         // units in categories searched earlier.
-        UnitCategory pressure = Converter().category(PressureCategory);
-        const Value result = pressure.convert(Value(amount, pressure.unit(from)), to);
-        QCOMPARE(result.unit(), to.isEmpty() ? pressure.defaultUnit() : pressure.unit(to));
-        TAVRIM_COMPARE_EXACT(result.number(), expected);
+        ConversionTable::verifyInCategory(PressureCategory, ConversionTable::TargetUnit);
     }
 
     void lookups_data()
@@ -117,9 +109,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(PressureCategory).unit(name).id()), id);
+        LookupTable::verifyInCategory(PressureCategory);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "exactcompare.h"
 #include "feedserver.h"
 #include "ratefixture.h"
+#include "settingsguard.h"
 
 #include "units/currency_p.h"
 #include "ratetable/download_p.h"
@@ -73,6 +74,14 @@ QByteArray newFeed()
 {
     QFile file(QStringLiteral(TAVRIM_TEST_DATA "/ecb-eurofxref-daily-2026-05-28.xml"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The bank's feed of 2026-05-28 padded with blanks after the document to
+// size bytes.
+QByteArray paddedFeed(int size)
+{
+    const QByteArray body = newFeed();
+    return body + QByteArray(size - body.size(), ' ');
 }
 
 double eurIn(const char *code)
@@ -406,7 +415,7 @@ class TestRateFaults : public QObject
         const int before = server.requests();
         eurIn("JPY");
         QCOMPARE(server.requests(), before);
-        QVERIFY(catalogue.currencies->rates.backOffLeft().count() > 0);
+        QVERIFY(TestSupport::backOffLeft(catalogue.currencies->rates).count() > 0);
         server.setResponse({"200 OK", newFeed()});
         Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(86400));
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
@@ -884,11 +893,12 @@ private slots:
         };
 
         // The download switched off: the stale cache's place is not read.
-        qputenv("QUOR5ZELMAR_NO_DOWNLOAD", "1");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                               "^currency conversion table cache is not a regular file, not read: ")));
-        TAVRIM_COMPARE_EXACT(convertWithin("USD"), 12.5);
-        qunsetenv("QUOR5ZELMAR_NO_DOWNLOAD");
+        {
+            const EnvironmentGuard noDownload("QUOR5ZELMAR_NO_DOWNLOAD", "1");
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                                   "^currency conversion table cache is not a regular file, not read: ")));
+            TAVRIM_COMPARE_EXACT(convertWithin("USD"), 12.5);
+        }
         verifyNothingLost();
 
         // A download is due, and used without being saved.
@@ -929,6 +939,13 @@ private slots:
             << tooLarge;
         QTest::newRow("a body above 1 MiB")
             << FeedServer::Response{"200 OK", feed(QByteArray(1024 * 1024, ' ') + "<Cube currency='USD' rate='2'/>")}
+            << tooLarge;
+        QTest::newRow("a feed of 1 MiB and a byte")
+            << FeedServer::Response{"200 OK", paddedFeed(1024 * 1024 + 1)} << tooLarge;
+        // Refused as the length arrives: with the bound checked only as the
+        // body comes, the held connection would run to the timeout.
+        QTest::newRow("a length above 1 MiB, then the connection held")
+            << flood(ok + "Content-Length: 2097152\r\n\r\n" + feed("").left(200), "")
             << tooLarge;
         // 64 times the limit, from 64 KB: inflated whole, it would show.
         QTest::newRow("a gzip bomb: 64 MiB in 64 KB")
@@ -991,6 +1008,7 @@ private slots:
     void goodTransfers_data()
     {
         QTest::addColumn<FeedServer::Response>("response");
+        QTest::addColumn<QByteArray>("cached");
         const QByteArray body = newFeed();
         const QByteArray ok = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n";
         auto raw = [](const QByteArray &bytes) {
@@ -1001,22 +1019,31 @@ private slots:
                                         QByteArray("Content-Encoding: ") + encoding + "\r\n"};
         };
         QTest::newRow("chunked, with extensions and a trailer")
-            << raw(ok + "Transfer-Encoding: chunked\r\n\r\n" + chunked(body, 100));
-        QTest::newRow("no length, ended by the close") << raw(ok + "Connection: close\r\n\r\n" + body);
-        QTest::newRow("gzip") << encoded("gzip", compressed(body, Wrapping::Gzip));
-        QTest::newRow("deflate, zlib") << encoded("deflate", compressed(body, Wrapping::Zlib));
-        QTest::newRow("deflate, raw") << encoded("deflate", compressed(body, Wrapping::Raw));
+            << raw(ok + "Transfer-Encoding: chunked\r\n\r\n" + chunked(body, 100)) << body;
+        QTest::newRow("no length, ended by the close") << raw(ok + "Connection: close\r\n\r\n" + body) << body;
+        QTest::newRow("gzip") << encoded("gzip", compressed(body, Wrapping::Gzip)) << body;
+        QTest::newRow("deflate, zlib") << encoded("deflate", compressed(body, Wrapping::Zlib)) << body;
+        QTest::newRow("deflate, raw") << encoded("deflate", compressed(body, Wrapping::Raw)) << body;
         QTest::newRow("gzip, chunked")
             << raw(ok + "Content-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n"
-                   + chunked(compressed(body, Wrapping::Gzip), 50));
+                   + chunked(compressed(body, Wrapping::Gzip), 50)) << body;
         QTest::newRow("after a \"100 Continue\"")
             << raw("HTTP/1.1 100 Continue\r\n\r\n" + ok + "Content-Length: "
-                   + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                   + QByteArray::number(body.size()) + "\r\n\r\n" + body) << body;
+        // Every 1xx is interim, not only 100.
+        QTest::newRow("after a \"103 Early Hints\"")
+            << raw("HTTP/1.1 103 Early Hints\r\nLink: </rates.css>; rel=preload\r\n\r\n" + ok
+                   + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body)
+            << body;
+        // At most 1 MiB: exactly 1 MiB is taken.
+        QTest::newRow("a feed of exactly 1 MiB")
+            << FeedServer::Response{"200 OK", paddedFeed(1024 * 1024)} << paddedFeed(1024 * 1024);
     }
 
     void goodTransfers()
     {
         QFETCH(FeedServer::Response, response);
+        QFETCH(QByteArray, cached);
         establishPreviousTable();
         server.setResponse(response);
         const int before = server.requests();
@@ -1025,7 +1052,7 @@ private slots:
         QCOMPARE(server.requests(), before + 1);
         QFile file(cachePath);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), newFeed());
+        QCOMPARE(file.readAll(), cached);
     }
 
     // Broken responses beyond those of tst_ratetable's failedDownloads: the

@@ -4,6 +4,7 @@
 #include "exactcompare.h"
 #include "feedserver.h"
 #include "ratefixture.h"
+#include "settingsguard.h"
 
 #include "units/currency_p.h"
 #include "ratetable/download_p.h"
@@ -34,6 +35,7 @@
 #include <functional>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -242,14 +244,9 @@ class DataLocationState
 {
 public:
     DataLocationState()
-        : dataHome(qgetenv("XDG_DATA_HOME"))
-        , dataHomeSet(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
-        , home(qgetenv("HOME"))
-        , homeSet(qEnvironmentVariableIsSet("HOME"))
-        , organization(QCoreApplication::organizationName())
+        : organization(QCoreApplication::organizationName())
         , application(QCoreApplication::applicationName())
         , testMode(QStandardPaths::isTestModeEnabled())
-        , current(QDir::currentPath())
 #if QT_VERSION_MAJOR < 6
         , codec(QTextCodec::codecForLocale())
 #endif
@@ -257,26 +254,21 @@ public:
     }
     ~DataLocationState()
     {
-        dataHomeSet ? qputenv("XDG_DATA_HOME", dataHome) : qunsetenv("XDG_DATA_HOME");
-        homeSet ? qputenv("HOME", home) : qunsetenv("HOME");
         QCoreApplication::setOrganizationName(organization);
         QCoreApplication::setApplicationName(application);
         QStandardPaths::setTestModeEnabled(testMode);
-        QDir::setCurrent(current);
 #if QT_VERSION_MAJOR < 6
         QTextCodec::setCodecForLocale(codec);
 #endif
     }
 
 private:
-    const QByteArray dataHome;
-    const bool dataHomeSet;
-    const QByteArray home;
-    const bool homeSet;
+    const EnvironmentGuard dataHome{"XDG_DATA_HOME"};
+    const EnvironmentGuard home{"HOME"};
+    const CurrentDirectoryGuard current;
     const QString organization;
     const QString application;
     const bool testMode;
-    const QString current;
 #if QT_VERSION_MAJOR < 6
     QTextCodec *const codec;
 #endif
@@ -400,6 +392,23 @@ private slots:
         TAVRIM_COMPARE_EXACT(eurIn("USD"), 10 / (1 / 1.1617));
     }
 
+    // A table found fresh is not looked at again for a second: a cache made
+    // stale meanwhile is not noticed by the next conversion within it.
+    void freshLookHeldForASecond()
+    {
+        writeCache(usdFeed("1.25"), 100);
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5); // read
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5); // found fresh
+        const int before = server.requests();
+        QFile file(cachePath);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-90000),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
+        QCOMPARE(server.requests(), before);
+    }
+
     // The program shows the feed's own date and age, warns when the rates
     // are more than five days old, and says of the currencies the feed does
     // not list that it does not list them.
@@ -519,20 +528,20 @@ private slots:
         server.setResponse({"503 Service Unavailable", "busy"});
         UnitCategory category = Converter().category(CurrencyCategory);
         const RateTable &table = catalogue.currencies->rates;
-        QCOMPARE(table.backOffLeft().count(), qint64(0));
+        QCOMPARE(TestSupport::backOffLeft(table).count(), qint64(0));
         const qint64 expected[] = {60, 120, 240, 480, 960, 1920, 3600, 3600};
         int requests = server.requests();
         for (const qint64 seconds : expected) {
             category.syncConversionTable(std::chrono::seconds(86400));
             QCOMPARE(server.requests(), ++requests);
-            QCOMPARE(table.backOffLeft().count(), seconds);
+            QCOMPARE(TestSupport::backOffLeft(table).count(), seconds);
             eurIn("USD");
             QCOMPARE(server.requests(), requests);
         }
         server.setResponse({"200 OK", realFeed()});
         category.syncConversionTable(std::chrono::seconds(86400));
         QCOMPARE(server.requests(), ++requests);
-        QCOMPARE(table.backOffLeft().count(), qint64(0));
+        QCOMPARE(TestSupport::backOffLeft(table).count(), qint64(0));
         // Stale again: the next conversion downloads.
         writeCache(realFeed(), 90000);
         eurIn("USD");
@@ -555,7 +564,7 @@ private slots:
         QVERIFY(QFileInfo(backOffFile).isFile());
 
         for (int process = 0; process < 3; ++process) {
-            catalogue.currencies->rates.forget(); // the next process
+            TestSupport::forget(catalogue.currencies->rates); // the next process
             UnitPrivate::get(Converter().unit(Usd))->setUnitMultiplier(qQNaN());
             QElapsedTimer timer;
             timer.start();
@@ -563,7 +572,7 @@ private slots:
             TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
             QVERIFY2(timer.elapsed() < 400, qPrintable(QString::number(timer.elapsed())));
             QCOMPARE(server.requests(), before + 1);
-            const qint64 left = catalogue.currencies->rates.backOffLeft().count();
+            const qint64 left = TestSupport::backOffLeft(catalogue.currencies->rates).count();
             QVERIFY2(left > 50 && left <= 60, qPrintable(QString::number(left)));
         }
         // The next failure, in another process, doubles the pause.
@@ -571,16 +580,16 @@ private slots:
         RateFeed::settings().timeout = std::chrono::seconds(5);
         QCOMPARE(sync.status, TableSync::TimedOut);
         QCOMPARE(server.requests(), before + 2);
-        catalogue.currencies->rates.forget();
-        const qint64 left = catalogue.currencies->rates.backOffLeft().count();
+        TestSupport::forget(catalogue.currencies->rates);
+        const qint64 left = TestSupport::backOffLeft(catalogue.currencies->rates).count();
         QVERIFY2(left > 110 && left <= 120, qPrintable(QString::number(left)));
         // A good download ends it, for every process.
         server.setResponse({"200 OK", realFeed()});
         QCOMPARE(Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(86400)).status,
                  TableSync::Updated);
         QVERIFY(!QFileInfo::exists(backOffFile));
-        catalogue.currencies->rates.forget();
-        QCOMPARE(catalogue.currencies->rates.backOffLeft().count(), qint64(0));
+        TestSupport::forget(catalogue.currencies->rates);
+        QCOMPARE(TestSupport::backOffLeft(catalogue.currencies->rates).count(), qint64(0));
     }
 
     // A server's Retry-After on a 429 or 503 sets the pause, in seconds or
@@ -611,11 +620,11 @@ private slots:
         const int before = server.requests();
         // Three processes, one request.
         for (int process = 0; process < 3; ++process) {
-            catalogue.currencies->rates.forget();
+            TestSupport::forget(catalogue.currencies->rates);
             TAVRIM_COMPARE_EXACT(eurIn("USD"), 12.5);
         }
         QCOMPARE(server.requests(), before + 1);
-        const qint64 left = catalogue.currencies->rates.backOffLeft().count();
+        const qint64 left = TestSupport::backOffLeft(catalogue.currencies->rates).count();
         QVERIFY2(left > pause - 10 && left <= pause, qPrintable(QString::number(left)));
     }
 
@@ -756,6 +765,10 @@ private slots:
         QTest::newRow("1e308") << QByteArray("<Cube currency='USD' rate='1e308'/>") << int(Usd) << nan;
         QTest::newRow("just above 1e12") << QByteArray("<Cube currency='USD' rate='1.000001e12'/>") << int(Usd) << nan;
         QTest::newRow("1e12") << QByteArray("<Cube currency='USD' rate='1e12'/>") << int(Usd) << 1e-12;
+        // And above 1e-12: below, factors overflow likewise.
+        QTest::newRow("1e-12") << QByteArray("<Cube currency='USD' rate='1e-12'/>") << int(Usd) << nan;
+        QTest::newRow("just above 1e-12")
+            << QByteArray("<Cube currency='USD' rate='1.0000001e-12'/>") << int(Usd) << 1 / 1.0000001e-12;
     }
 
     void feedEntries()
@@ -813,6 +826,27 @@ private slots:
         QVERIFY(!catalogue.currencies->rates.initialized);
         // Changed, it is read again.
         writeCache(feed("<Cube currency='USD' rate='1.6'/>"), 10);
+        eurIn("USD");
+        TAVRIM_COMPARE_EXACT(factor(Usd), 0.625);
+        QVERIFY(catalogue.currencies->rates.initialized);
+    }
+
+    // A refused cache is remembered by its time as well as its size: one
+    // rewritten in place at the same size is read again.
+    void malformedCacheRewrittenAtTheSameSize()
+    {
+        const QByteArray malformed = feed("<Cube currency='USD' rate='1.25'/>") + "<trailing><unclosed>";
+        writeCache(malformed, 20);
+        eurIn("USD");
+        TAVRIM_COMPARE_EXACT(factor(Usd), qQNaN());
+        QVERIFY(takeMessages().contains(QLatin1String(criticalParse)));
+        const qint64 refusedTime = QFileInfo(cachePath).fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
+        QByteArray good = feed("<Cube currency='USD' rate='1.6'/>");
+        QVERIFY(good.size() < malformed.size());
+        good += QByteArray(malformed.size() - good.size(), ' ');
+        writeCache(good, 10);
+        QCOMPARE(QFileInfo(cachePath).size(), qint64(malformed.size()));
+        QVERIFY(QFileInfo(cachePath).fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch() != refusedTime);
         eurIn("USD");
         TAVRIM_COMPARE_EXACT(factor(Usd), 0.625);
         QVERIFY(catalogue.currencies->rates.initialized);
@@ -890,7 +924,7 @@ private slots:
         QCOMPARE(cacheContent(), usdFeed("2"));
         QCOMPARE(QFileInfo(cachePath).lastModified(), cacheTime);
         QVERIFY(!catalogue.currencies->rates.initialized);
-        QCOMPARE(catalogue.currencies->rates.backOffLeft().count(), qint64(60));
+        QCOMPARE(TestSupport::backOffLeft(catalogue.currencies->rates).count(), qint64(60));
 
         eurIn("USD");
         QCOMPARE(server.requests(), before + 1);
@@ -1145,15 +1179,15 @@ private slots:
             proxyServer.reset(new ProxyServer(ProxyServer::Mode(proxy)));
             proxyUrl = proxyServer->url();
         }
+        std::optional<EnvironmentGuard> proxyGuard;
         if (!proxyVariable.isEmpty())
-            qputenv(proxyVariable.constData(), proxyUrl);
+            proxyGuard.emplace(proxyVariable.constData(), proxyUrl);
+        const EnvironmentGuard noProxyGuard("no_proxy");
         if (!noProxy.isEmpty())
             qputenv("no_proxy", noProxy);
         const int before = server.requests() + secure.requests();
         const TableSync sync = Converter().category(CurrencyCategory).syncConversionTable(std::chrono::seconds(0));
         const int requests = server.requests() + secure.requests() - before;
-        qunsetenv(proxyVariable.constData());
-        qunsetenv("no_proxy");
         settings = saved;
 
         QCOMPARE(int(sync.status), status);

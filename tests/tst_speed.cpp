@@ -1,4 +1,6 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -43,10 +45,7 @@ private slots:
 
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addColumns();
 
         QTest::newRow("Beaufort 0") << 0.0 << "Bft" << "m/s" << 0.0;
         QTest::newRow("Beaufort 1") << 1.0 << "Bft" << "m/s" << 0.836;
@@ -70,13 +69,7 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(double, expected);
-        const Value converted = Value(amount, from).convertTo(to);
-        TAVRIM_COMPARE_EXACT(converted.number(), expected);
-        QCOMPARE(converted.isValid(), !qIsNaN(expected));
+        ConversionTable::verifyByName(ConversionTable::ValidUnlessNaN);
     }
 
     void beaufortRoundTrip()
@@ -110,9 +103,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(SpeedCategory).unit(name).id()), id);
+        LookupTable::verifyInCategory(SpeedCategory);
     }
 
     // Speed is searched after Temperature and before Time.

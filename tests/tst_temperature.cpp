@@ -1,4 +1,6 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -38,10 +40,7 @@ private slots:
 
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addColumns();
 
         // Into and out of kelvins, each scale's two formulas on their own.
         QTest::newRow("0 °C in K") << 0.0 << "°C" << "K" << 273.15;
@@ -95,11 +94,7 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(double, expected);
-        TAVRIM_COMPARE_EXACT(Value(amount, from).convertTo(to).number(), expected);
+        ConversionTable::verifyByName();
     }
 
     void lookups_data()
@@ -131,9 +126,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(TemperatureCategory).unit(name).id()), id);
+        LookupTable::verifyInCategory(TemperatureCategory);
     }
 
     // Temperature comes before the other categories that know "N".

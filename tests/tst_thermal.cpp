@@ -1,4 +1,6 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -50,24 +52,12 @@ private slots:
         QTest::newRow("generation") << int(ThermalGenerationCategory) << "Thermal Generation";
     }
 
-    void categories()
-    {
-        QFETCH(int, id);
-        QFETCH(QString, name);
-        const Converter converter;
-        const UnitCategory category = converter.category(CategoryId(id));
-        QCOMPARE(category.name(), name);
-        QCOMPARE(category.description(), name);
-        QCOMPARE(converter.category(name), category);
-    }
+    void categories() { LookupTable::verifyCategoryName(); }
 
     // By identifier: the symbols are no lookup keys.
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addIdColumns();
 
         QTest::newRow("Btu/ft·hr·°F in W/m·K")
             << 1.0 << int(BtuPerFootHourDegreeFahrenheit) << int(WattPerMeterKelvin) << 1.730734666371391;
@@ -92,11 +82,7 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(int, from);
-        QFETCH(int, to);
-        QFETCH(double, expected);
-        TAVRIM_COMPARE_EXACT(Value(amount, UnitId(from)).convertTo(UnitId(to)).number(), expected);
+        ConversionTable::verifyById();
     }
 
     void lookups_data()
@@ -128,13 +114,7 @@ private slots:
         QTest::newRow("case matters") << generation << "w/m3" << int(InvalidUnit);
     }
 
-    void lookups()
-    {
-        QFETCH(int, category);
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(CategoryId(category)).unit(name).id()), id);
-    }
+    void lookups() { LookupTable::verifyInRowCategory(); }
 
     // No other category lists any of these names, so a converter-wide
     // lookup finds each one here.
@@ -146,13 +126,7 @@ private slots:
         QTest::newRow("generation") << int(ThermalGenerationCategory);
     }
 
-    void keysAreOwn()
-    {
-        QFETCH(int, category);
-        const Converter converter;
-        for (const QString &key : converter.category(CategoryId(category)).allUnits())
-            QVERIFY2(converter.categoryForUnit(key).id() == category, qPrintable(key));
-    }
+    void keysAreOwn() { LookupTable::verifyKeysAreOwn(); }
 };
 
 QTEST_GUILESS_MAIN(TestThermal)

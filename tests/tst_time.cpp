@@ -1,4 +1,6 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -61,10 +63,7 @@ private slots:
 
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addColumns();
 
         QTest::newRow("week in days") << 1.0 << "week" << "d" << 7.0;
         QTest::newRow("year in days") << 1.0 << "y" << "d" << 365.0;
@@ -78,16 +77,9 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(double, expected);
         // Units from this category only: "ms", "a", "d" and others mean
         // other units in categories searched earlier.
-        UnitCategory time = Converter().category(TimeCategory);
-        const Value result = time.convert(Value(amount, time.unit(from)), to);
-        QCOMPARE(result.unit(), to.isEmpty() ? time.defaultUnit() : time.unit(to));
-        TAVRIM_COMPARE_EXACT(result.number(), expected);
+        ConversionTable::verifyInCategory(TimeCategory, ConversionTable::TargetUnit);
     }
 
     void printing_data()
@@ -134,9 +126,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(TimeCategory).unit(name).id()), id);
+        LookupTable::verifyInCategory(TimeCategory);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "cataloguecheck.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -52,10 +53,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(TorqueCategory).unit(name).id()), id);
-        QCOMPARE(int(Converter().unit(name).id()), id);
+        LookupTable::verifyInCategory(TorqueCategory, LookupTable::ConverterWide);
     }
 };
 

@@ -39,53 +39,53 @@ private slots:
         QFETCH(QString, pattern);
         QFETCH(QString, expected);
         const TranslatableText text = makeText(translationDomain, pattern.toUtf8());
-        QCOMPARE(text.argNumber(5, 0, 'g', -1, QLatin1Char(' '))
-                     .argText(QStringLiteral("km"), 0, QLatin1Char(' '))
-                     .toString(),
+        QCOMPARE(text.toStringWithNumberAndText(formatNumber(5, 0, 'g', -1, QLatin1Char(' ')),
+                                                QStringLiteral("km")),
                  expected);
     }
 
     void argumentsAreNotScannedAgain()
     {
         const TranslatableText text = makeText(translationDomain, "%1 %2");
-        QCOMPARE(text.argText(QStringLiteral("%2"), 0, QLatin1Char(' '))
-                     .argText(QStringLiteral("x"), 0, QLatin1Char(' '))
-                     .toString(),
+        FormattedNumber placeholder;
+        placeholder.text = QStringLiteral("%2");
+        QCOMPARE(text.toStringWithNumberAndText(placeholder, QStringLiteral("x")),
                  QStringLiteral("%2 x"));
+        QCOMPARE(text.toStringWithIntegerAndText(1, QStringLiteral("%1")), QStringLiteral("1 %1"));
     }
 
     void argsLeaveTheOriginalUnchanged()
     {
         const TranslatableText text = makeContextText(translationDomain, "ctx", "%1 things");
-        const TranslatableText filled = text.argInteger(3, 0, 10, QLatin1Char(' '));
-        QCOMPARE(filled.toString(), QStringLiteral("3 things"));
+        QCOMPARE(text.toStringWithInteger(3), QStringLiteral("3 things"));
         QCOMPARE(text.toString(), QStringLiteral("%1 things"));
     }
 
     void formatting()
     {
         const TranslatableText text = makeText(translationDomain, "[%1]");
-        QCOMPARE(text.argNumber(3.14159, 8, 'f', 2, QLatin1Char('0')).toString(),
+        QCOMPARE(text.toStringWithNumber(formatNumber(3.14159, 8, 'f', 2, QLatin1Char('0'))),
                  QStringLiteral("[00003.14]"));
-        QCOMPARE(text.argNumber(1234.5, 0, 'e', 1, QLatin1Char(' ')).toString(),
+        QCOMPARE(text.toStringWithNumber(formatNumber(3.14159, -8, 'f', 2, QLatin1Char('.'))),
+                 QStringLiteral("[3.14....]"));
+        QCOMPARE(text.toStringWithNumber(formatNumber(1234.5, 0, 'e', 1, QLatin1Char(' '))),
                  QStringLiteral("[1.2e+03]"));
-        QCOMPARE(text.argInteger(255, 4, 16, QLatin1Char(' ')).toString(), QStringLiteral("[  ff]"));
-        QCOMPARE(text.argText(QStringLiteral("ab"), -4, QLatin1Char('.')).toString(),
-                 QStringLiteral("[ab..]"));
+        QCOMPARE(text.toStringWithInteger(255), QStringLiteral("[255]"));
+        QCOMPARE(text.toStringWithInteger(-255), QStringLiteral("[-255]"));
     }
 
     void pluralWithoutCatalogue()
     {
         const TranslatableText text =
             makePluralText(translationDomain, "amount in units (integer)", "%1 thing", "%1 things");
-        QCOMPARE(text.argInteger(1, 0, 10, QLatin1Char(' ')).toString(), QStringLiteral("1 thing"));
-        QCOMPARE(text.argInteger(0, 0, 10, QLatin1Char(' ')).toString(), QStringLiteral("0 things"));
+        QCOMPARE(text.toStringWithInteger(1), QStringLiteral("1 thing"));
+        QCOMPARE(text.toStringWithInteger(0), QStringLiteral("0 things"));
         // Plural rules count the absolute value.
-        QCOMPARE(text.argInteger(-1, 0, 10, QLatin1Char(' ')).toString(), QStringLiteral("-1 thing"));
-        QCOMPARE(text.argInteger(-2, 0, 10, QLatin1Char(' ')).toString(), QStringLiteral("-2 things"));
-        QCOMPARE(text.argInteger(std::numeric_limits<int>::min(), 0, 10, QLatin1Char(' ')).toString(),
+        QCOMPARE(text.toStringWithInteger(-1), QStringLiteral("-1 thing"));
+        QCOMPARE(text.toStringWithInteger(-2), QStringLiteral("-2 things"));
+        QCOMPARE(text.toStringWithInteger(std::numeric_limits<int>::min()),
                  QStringLiteral("-2147483648 things"));
-        QCOMPARE(text.argInteger(2, 0, 10, QLatin1Char(' ')).toString(), QStringLiteral("2 things"));
+        QCOMPARE(text.toStringWithInteger(2), QStringLiteral("2 things"));
     }
 
     void emptyText()

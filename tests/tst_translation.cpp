@@ -4,6 +4,8 @@
 // application may, before the library's first message. The registry is
 // built in xx.
 
+#include "settingsguard.h"
+
 #include <Tavrim/converter.h>
 
 #include <QtTest>
@@ -33,6 +35,10 @@ private slots:
         QCOMPARE(qgetenv("LANGUAGE"), QByteArray("xx"));
         bindtextdomain("tavrim5", TAVRIM_TEST_LOCALEDIR);
     }
+
+    // Every case starts in the pseudo-language, whatever the one before
+    // left behind when it failed.
+    void init() { setLanguage("xx"); }
 
     // The application's binding stays; the library binds its own folder
     // only for an unbound domain.
@@ -163,9 +169,35 @@ private slots:
         QFETCH(int, unit);
         QFETCH(double, number);
         QFETCH(QString, expected);
-        setLanguage(language.constData());
+        const EnvironmentGuard switched("LANGUAGE", language);
         QCOMPARE(Value(number, UnitId(unit)).toString(), expected);
-        setLanguage("xx");
+    }
+
+    // Counts 32 apart, one after the other in one thread: each takes the
+    // form the Russian plural rule gives it, not the form the other count
+    // found.
+    void pluralFormsOfCountsInTurn_data()
+    {
+        QTest::addColumn<double>("first");
+        QTest::addColumn<QString>("firstText");
+        QTest::addColumn<double>("second");
+        QTest::addColumn<QString>("secondText");
+        QTest::newRow("1, 33") << 1.0 << "1 километр" << 33.0 << "33 километра";
+        QTest::newRow("4, 36") << 4.0 << "4 километра" << 36.0 << "36 километров";
+        QTest::newRow("11, 43") << 11.0 << "11 километров" << 43.0 << "43 километра";
+        QTest::newRow("21, 53") << 21.0 << "21 километр" << 53.0 << "53 километра";
+    }
+
+    void pluralFormsOfCountsInTurn()
+    {
+        QFETCH(double, first);
+        QFETCH(QString, firstText);
+        QFETCH(double, second);
+        QFETCH(QString, secondText);
+        const EnvironmentGuard russian("LANGUAGE", "ru");
+        QCOMPARE(Value(first, Kilometer).toString(), firstText);
+        QCOMPARE(Value(second, Kilometer).toString(), secondText);
+        QCOMPARE(Value(first, Kilometer).toString(), firstText);
     }
 
     void decimalPointWithPadding()

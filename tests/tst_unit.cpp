@@ -114,6 +114,9 @@ private slots:
         QTest::newRow("1 with two decimals, real form") << 1.0 << 'f' << 2 << "1.00 kilometers";
         QTest::newRow("0.99999 with two decimals") << 0.99999 << 'f' << 2 << "1.00 kilometers";
         QTest::newRow("1 with no decimals") << 1.0 << 'f' << 0 << "1 kilometer";
+        // Precision -1 is the default of six decimals, not none.
+        QTest::newRow("1 with the default decimals, real form") << 1.0 << 'f' << -1
+                                                                 << "1.000000 kilometers";
         QTest::newRow("1 with an exponent, real form") << 1.0 << 'e' << 0 << "1e+00 kilometers";
         QTest::newRow("beyond 32 bits, real form") << 1e10 << 'g' << -1 << "1e+10 kilometers";
         QTest::newRow("beyond 32 bits, written out") << 1e10 << 'f' << 0
@@ -152,6 +155,9 @@ private slots:
         QCOMPARE(km.toString(2, 8, 'f', 0, QLatin1Char('0')), QStringLiteral("2 kilometers"));
         QCOMPARE(km.toString(1, 8, 'f', 0, QLatin1Char('1')), QStringLiteral("1 kilometer"));
         QCOMPARE(km.toString(-1, -4, 'g', -1, QLatin1Char('.')), QStringLiteral("-1 kilometer"));
+        // A number that rounds to a whole one is the integer form too.
+        QCOMPARE(km.toString(0.9999999, 4, 'g', -1, QLatin1Char(' ')), QStringLiteral("1 kilometer"));
+        QCOMPARE(km.toString(0.9999999, -4, 'g', -1, QLatin1Char(' ')), QStringLiteral("1 kilometer"));
     }
 
     void toSymbolString()

@@ -1,4 +1,6 @@
 #include "cataloguecheck.h"
+#include "conversiontable.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -93,10 +95,7 @@ private slots:
 
     void conversions_data()
     {
-        QTest::addColumn<double>("amount");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<double>("expected");
+        ConversionTable::addColumns();
 
         // 0.001 divided by 1e-6 in double precision.
         QTest::newRow("liter in milliliters") << 1.0 << "l" << "ml" << 1000.0000000000001;
@@ -113,13 +112,7 @@ private slots:
 
     void conversions()
     {
-        QFETCH(double, amount);
-        QFETCH(QString, from);
-        QFETCH(QString, to);
-        QFETCH(double, expected);
-        UnitCategory volume = Converter().category(VolumeCategory);
-        TAVRIM_COMPARE_EXACT(volume.convert(Value(amount, volume.unit(from)), to).number(),
-                             expected);
+        ConversionTable::verifyInCategory(VolumeCategory);
     }
 
     void lookups_data()
@@ -173,12 +166,8 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(VolumeCategory).unit(name).id()), id);
         // Only Length and Area are searched before this category.
-        if (id != InvalidUnit)
-            QCOMPARE(int(Converter().unit(name).id()), id);
+        LookupTable::verifyInCategory(VolumeCategory, LookupTable::ConverterWideWhenFound);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "cataloguecheck.h"
+#include "lookuptable.h"
 
 #include <Tavrim/converter.h>
 
@@ -53,10 +54,7 @@ private slots:
 
     void lookups()
     {
-        QFETCH(QString, name);
-        QFETCH(int, id);
-        QCOMPARE(int(Converter().category(VolumetricFlowCategory).unit(name).id()), id);
-        QCOMPARE(int(Converter().unit(name).id()), id);
+        LookupTable::verifyInCategory(VolumetricFlowCategory, LookupTable::ConverterWide);
     }
 };
 

@@ -22,7 +22,8 @@ namespace
 //   objdump -d --no-show-raw-insn -C libtavrim5.so |
 //     sed -n '/<Tavrim::Conversion::convert(double const\*/,/^$/p'
 // movupd, mulpd (addpd for an offset, divpd for a division) and movups in
-// the loop, one mulsd for an odd count. bench/compare: 1,000,000 amounts.
+// the loop, one mulsd for an odd count. The bench/compare row of 1,000,000
+// amounts measures it.
 template <typename Operation>
 void eachAmount(const double *amounts, double *results, qsizetype count, Operation operation)
 {

@@ -11,9 +11,12 @@ namespace Tavrim
 namespace
 {
 
-// The build order matters only for what builders may rely on; the map keeps
-// the categories in ascending id order whatever the order here. Force is
-// built before Angle and Frequency.
+// The map keeps the categories in ascending id order whatever the order
+// here, but the order here is the order in which the messages are first
+// asked for, which tavrim-pot records: it is the catalogue template's
+// order. Force (16) is built before Angle (14) and Frequency (15), as the
+// template has always listed it; building by id would reorder the template
+// and every catalogue made from it.
 constexpr UnitCategory (*categoryBuilders[])() = {
     buildLengthCategory,
     buildAreaCategory,

@@ -36,8 +36,9 @@ namespace
 {
 
 // The thread's kept blocks: plain data, so reading it costs no guard. A
-// conversion makes one value and frees one, and taking a kept block is
-// faster than the allocator (bench/compare: 10 to 25% of a conversion).
+// conversion makes one value and frees one, and taking a kept block costs
+// less than a trip through the allocator (docs/benchmarks.md has the
+// figures).
 // The library uses no initial-exec thread-locals, so that it can be opened
 // at run time (a plugin); TLS descriptors (-mtls-dialect=gnu2) keep the
 // access to a call that returns an offset.
@@ -55,10 +56,9 @@ thread_local BlockPool pool = {nullptr, 0, false, false};
 constexpr int maxKeptBlocks = 16;
 
 // Each block is a cache line of its own. Two threads' values written in one
-// line slow both (false sharing): with the allocator's blocks, 8 threads
-// converting did 60 to 140 M/s depending on where the first blocks fell
-// (bench/compare, the threads rows), and 120 to 140 M/s in every run with
-// lines of their own.
+// line slow both (false sharing), and the allocator may place two threads'
+// blocks in one line, depending on the process's earlier allocations; the
+// threads rows of bench/compare show it (docs/benchmarks.md).
 constexpr std::size_t blockSize = 64;
 constexpr std::align_val_t blockAlignment{blockSize};
 static_assert(sizeof(ValuePrivate) <= blockSize, "a value's data fits its block");

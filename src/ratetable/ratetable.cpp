@@ -6,7 +6,6 @@
 #include "ratetable/download_p.h"
 #include "ratetable/ratefeed_p.h"
 #include "support/logging_p.h"
-#include "units/currency_p.h"
 
 #include <Tavrim/converter.h>
 #include <Tavrim/currency.h>
@@ -149,27 +148,10 @@ QDate RateTable::feedDate() const
     return day ? QDate::fromJulianDay(day) : QDate();
 }
 
-std::chrono::seconds RateTable::backOffLeft() const
+qint64 RateTable::backOffLeftMs(const RateFeed::CacheFile &cache) const
 {
-    const RateFeed::BackOff onDisk = RateFeed::readBackOff(RateFeed::cacheFile());
-    const std::lock_guard<std::mutex> lock(m_mutex);
     const qint64 here = m_failedDownloads > 0 ? m_backOffUntilMs - monotonicMs() : 0;
-    const qint64 left = std::max(here, onDisk.leftMs(QDateTime::currentMSecsSinceEpoch()));
-    return std::chrono::seconds(left > 0 ? (left + 999) / 1000 : 0);
-}
-
-void RateTable::forget()
-{
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    initialized = false;
-    m_freshUntil = 0;
-    m_quietUntil = 0;
-    m_feedDay = 0;
-    m_failedDownloads = 0;
-    m_backOffUntilMs = 0;
-    m_holdsRates = false;
-    m_failedRead = {};
-    m_unreadable = {};
+    return std::max(here, RateFeed::readBackOff(cache).leftMs(QDateTime::currentMSecsSinceEpoch()));
 }
 
 TableSync RateTable::refresh(std::chrono::seconds maxAge, Trigger trigger,
@@ -234,11 +216,10 @@ RateTable::Action RateTable::decide(std::chrono::seconds maxAge, Trigger trigger
         if (trigger == Trigger::Explicit)
             return Action::Download;
         // The pause of this process, or of any other that failed.
-        const qint64 steadyNow = monotonicMs();
-        const qint64 here = m_failedDownloads > 0 ? m_backOffUntilMs - steadyNow : 0;
-        const qint64 left = std::max(here, RateFeed::readBackOff(cache).leftMs(now));
+        const qint64 left = backOffLeftMs(cache);
         if (left <= 0)
             return Action::Download;
+        const qint64 steadyNow = monotonicMs();
         // No look at the files for a second, or for what is left of it.
         m_quietUntil = steadyNow + std::min<qint64>(left, freshLookHolds.count());
         // A process that starts in the pause takes the stale rates at once.
@@ -449,17 +430,6 @@ void RateTable::downloadFailed(const RateFeed::CacheFile &cache, qint64 retryAft
     RateFeed::writeBackOff(cache, backOff);
 }
 
-namespace
-{
-
-RateTable &rateTable()
-{
-    const UnitCategory category = Converter().category(CurrencyCategory);
-    return static_cast<CurrencyCategoryPrivate *>(UnitCategoryPrivate::get(category))->rates;
-}
-
-} // namespace
-
 QDateTime Currency::lastConversionTableUpdate()
 {
     const RateFeed::CacheFile &cache = RateFeed::cacheFile();
@@ -472,7 +442,7 @@ QDateTime Currency::lastConversionTableUpdate()
 
 QDate Currency::conversionTableDate()
 {
-    return rateTable().feedDate();
+    return currencyRateTable().feedDate();
 }
 
 } // namespace Tavrim

@@ -125,16 +125,14 @@ public:
 
     /// The date of the feed whose rates are in use, or an invalid date.
     QDate feedDate() const;
-    /// How long conversions still hold back from downloading; 0 for not.
-    std::chrono::seconds backOffLeft() const;
-
-    /// Forgets what this process knows of the table and the cache file, as
-    /// in a process that starts now; the multipliers stay as they are.
-    void forget();
 
     std::atomic<bool> initialized{false};
 
 private:
+    // The tests read the back-off and start a process afresh
+    // (support/testsupport_p.h).
+    friend class TestSupport;
+
     enum class Trigger { Conversion, Explicit };
     enum class Action { None, Read, Download };
 
@@ -160,6 +158,10 @@ private:
     /// The currency whose ISO code this is, other than the euro, or null.
     UnitPrivate *rateTarget(QStringView code) const;
 
+    /// How long, in ms, conversions still hold back from downloading, by
+    /// this process's failures or any other's (the file beside the cache);
+    /// 0 or less for not. Under m_mutex.
+    qint64 backOffLeftMs(const RateFeed::CacheFile &cache) const;
     /// Starts or lengthens the back-off, here and on disk; retryAfter is
     /// the server's, in seconds, or -1.
     void downloadFailed(const RateFeed::CacheFile &cache, qint64 retryAfter);
@@ -187,6 +189,16 @@ private:
     RateFeed::CacheStatus m_failedRead; // kind Missing: none
     RateFeed::CacheStatus m_unreadable; // the cache file last found unreadable, warned of once
 };
+
+// Where the rate table meets the currency category that owns it; both are
+// defined with the category (units/currency.cpp), so that the table needs
+// nothing of the category's classes.
+
+/// The rate table of the process's currency category.
+RateTable &currencyRateTable();
+/// Whether unit is a currency with a rate fixed by law, which no feed
+/// changes.
+bool isFixedRate(const UnitPrivate *unit);
 
 template <typename Read>
 auto RateTable::consistently(const UnitPrivate *from, const UnitPrivate *to, Read read)

@@ -25,8 +25,9 @@ namespace Tavrim
  * category builders place their texts in it; without one, they make
  * ordinary strings.
  *
- * Why it pays: building the registry with ordinary strings (one heap block
- * and one count per text) took 1.39 times as long in bench/compare. With
+ * Why it pays: with ordinary strings, building the registry makes one heap
+ * block and one count per text, which bench/compare shows as a slower
+ * start (docs/benchmarks.md). With
  * Qt 5 it writes the headers QStringLiteral writes (Qt 5's static array
  * data), the only Qt internals the library relies on; Qt 6 takes raw data
  * (QString::fromRawData) as static data, with no header to write.

@@ -482,13 +482,6 @@ TranslatableText makePluralText(const char *domain, const QByteArray &context,
     return t;
 }
 
-TranslatableText TranslatableText::withArgument(const StoredArgument &argument) const
-{
-    TranslatableText t = *this;
-    t.m_arguments.append(argument);
-    return t;
-}
-
 namespace
 {
 
@@ -603,31 +596,6 @@ FormattedNumber formatNumber(double value, int fieldWidth, char format, int prec
     return number;
 }
 
-TranslatableText TranslatableText::argNumber(double value, int fieldWidth, char format,
-                                             int precision, QChar fillChar) const
-{
-    const FormattedNumber number = formatNumber(value, fieldWidth, format, precision, fillChar);
-    return withArgument({number.text, number.decimalPoint});
-}
-
-TranslatableText TranslatableText::argInteger(int value, int fieldWidth, int base,
-                                              QChar fillChar) const
-{
-    TranslatableText t =
-        withArgument({QStringLiteral("%1").arg(value, fieldWidth, base, fillChar), -1});
-    if (!m_plural.isEmpty() && !m_hasCount) {
-        t.m_hasCount = true;
-        t.m_count = pluralCount(value);
-    }
-    return t;
-}
-
-TranslatableText TranslatableText::argText(const QString &text, int fieldWidth,
-                                           QChar fillChar) const
-{
-    return withArgument({QStringLiteral("%1").arg(text, fieldWidth, fillChar), -1});
-}
-
 const char *TranslatableText::translated(const MessageLanguage &language, bool hasCount,
                                          unsigned long count, QChar *decimalPoint) const
 {
@@ -709,11 +677,9 @@ const LanguageData *currentLanguageData(const char *domain)
     return currentLanguage(domain).data;
 }
 
-QString TranslatableText::render(const Argument *extra, int extraCount, bool hasCount,
+QString TranslatableText::render(const Argument *arguments, int argumentCount, bool hasCount,
                                  unsigned long count, const MessageLanguage *language) const
 {
-    // The arguments substituted so far, then the extra ones, viewed.
-    const int argumentCount = m_arguments.size() + extraCount;
     // An empty text without a domain (the default one) stays a null string.
     if (!m_domain && m_text.isNull() && argumentCount == 0)
         return QString();
@@ -738,22 +704,20 @@ QString TranslatableText::render(const Argument *extra, int extraCount, bool has
         }
         texts.append(text);
     };
-    for (const StoredArgument &argument : m_arguments)
-        view(argument.text, argument.decimalPoint);
-    for (int i = 0; i < extraCount; ++i)
-        view(extra[i].text, extra[i].decimalPoint);
+    for (int i = 0; i < argumentCount; ++i)
+        view(arguments[i].text, arguments[i].decimalPoint);
     return substitute(pattern, texts.constData(), texts.size());
 }
 
 QString TranslatableText::toString() const
 {
-    return render(nullptr, 0, m_hasCount, m_count);
+    return render(nullptr, 0, false, 0);
 }
 
 QString TranslatableText::toStringWithNumber(const FormattedNumber &number) const
 {
     const Argument argument{number.text, number.decimalPoint};
-    return render(&argument, 1, m_hasCount, m_count);
+    return render(&argument, 1, false, 0);
 }
 
 QString TranslatableText::toStringWithFraction(const FormattedNumber &number,
@@ -761,12 +725,12 @@ QString TranslatableText::toStringWithFraction(const FormattedNumber &number,
 {
     const Argument argument{number.text, number.decimalPoint};
     if (!m_domain)
-        return render(&argument, 1, m_hasCount, m_count);
+        return render(&argument, 1, false, 0);
     bindDomain(m_domain);
     const MessageLanguage language = currentLanguage(m_domain);
     if (language.data && language.data->isOne(number.text))
         return integerForm.render(&argument, 1, true, 1, &language);
-    return render(&argument, 1, m_hasCount, m_count, &language);
+    return render(&argument, 1, false, 0, &language);
 }
 
 namespace
@@ -794,8 +758,8 @@ QString TranslatableText::toStringWithInteger(int value) const
     // What "%1".arg(value, 0, 10, ' ') gives.
     char16_t digits[12];
     const Argument argument{decimalDigits(value, digits), -1};
-    const bool counts = !m_plural.isEmpty() && !m_hasCount;
-    return render(&argument, 1, m_hasCount || counts, counts ? pluralCount(value) : m_count);
+    const bool counts = !m_plural.isEmpty();
+    return render(&argument, 1, counts, counts ? pluralCount(value) : 0);
 }
 
 QString TranslatableText::toStringWithNumberAndText(const FormattedNumber &number,
@@ -803,14 +767,14 @@ QString TranslatableText::toStringWithNumberAndText(const FormattedNumber &numbe
 {
     // "%1".arg(text, 0, ' ') is the text itself.
     const Argument arguments[] = {{number.text, number.decimalPoint}, {text, -1}};
-    return render(arguments, 2, m_hasCount, m_count);
+    return render(arguments, 2, false, 0);
 }
 
 QString TranslatableText::toStringWithIntegerAndText(int value, const QString &text) const
 {
     char16_t digits[12];
     const Argument arguments[] = {{decimalDigits(value, digits), -1}, {text, -1}};
-    return render(arguments, 2, m_hasCount, m_count);
+    return render(arguments, 2, false, 0);
 }
 
 void startRecordingMessages()

@@ -49,18 +49,11 @@ class TranslatableText
 public:
     TranslatableText() = default;
 
-    TranslatableText argNumber(double value, int fieldWidth, char format, int precision,
-                               QChar fillChar) const;
-    /// On a plural text the integer also picks the form, by its absolute
-    /// value ("-1 kilometer"), as plural rules count.
-    TranslatableText argInteger(int value, int fieldWidth, int base, QChar fillChar) const;
-    TranslatableText argText(const QString &text, int fieldWidth, QChar fillChar) const;
-
     /// The message in the current language (or the source text when the
     /// catalogue has no translation) with the arguments in place.
     QString toString() const;
 
-    /// argNumber(...).toString(), without making the filled-in text.
+    /// The message with the number in place of its first placeholder.
     QString toStringWithNumber(const FormattedNumber &number) const;
     /// toStringWithNumber() of this real form, or, where the plural rule
     /// for fractions of the language the message is shown in (CLDR's, from
@@ -71,19 +64,18 @@ public:
     /// fractions (Russian and Polish: the genitive singular).
     QString toStringWithFraction(const FormattedNumber &number,
                                  const TranslatableText &integerForm) const;
-    /// argInteger(value, 0, 10, ' ').toString(), likewise.
+    /// The message with the integer in place of its first placeholder; on a
+    /// plural text the integer also picks the form, by its absolute value
+    /// ("-1 kilometer"), as plural rules count.
     QString toStringWithInteger(int value) const;
-    /// argNumber(...).argText(text, 0, ' ').toString(), likewise.
+    /// The message with the number and then the text in place of its first
+    /// two placeholders.
     QString toStringWithNumberAndText(const FormattedNumber &number, const QString &text) const;
-    /// argInteger(value, 0, 10, ' ').argText(text, 0, ' ').toString() on a
-    /// text without plural forms, likewise, with the integer's digits
-    /// written straight into the message.
+    /// Likewise with an integer and a text, on a text without plural forms,
+    /// the integer's digits written straight into the message.
     QString toStringWithIntegerAndText(int value, const QString &text) const;
 
     bool isEmpty() const { return m_text.isEmpty(); }
-    /// The source texts, as the catalogue template lists them.
-    QByteArray sourceText() const { return m_text; }
-    QByteArray sourcePlural() const { return m_plural; }
 
     friend TranslatableText makeText(const char *domain, const QByteArray &text);
     friend TranslatableText makeContextText(const char *domain, const QByteArray &context,
@@ -92,35 +84,31 @@ public:
                                            const QByteArray &singular, const QByteArray &plural);
 
 private:
-    /// A substituted argument; a number remembers its decimal point.
-    struct StoredArgument {
-        QString text;
-        int decimalPoint = -1;
-    };
-    /// An argument of the message being rendered, viewed where it is.
+    // The tests read the source texts (support/testsupport_p.h).
+    friend class TestSupport;
+
+    /// An argument of the message being rendered, viewed where it is; a
+    /// number remembers its decimal point.
     struct Argument {
         QStringView text;
         int decimalPoint;
     };
 
-    TranslatableText withArgument(const StoredArgument &argument) const;
     /// The message to fill in: translated, or the source text. Numbers take
     /// the decimal point of the language the message is written in.
     const char *translated(const MessageLanguage &language, bool hasCount, unsigned long count,
                            QChar *decimalPoint) const;
     /// The message as gettext finds it in the catalogue.
     const char *lookUp(unsigned long count) const;
-    /// The message in language, or in the current one when it is null.
-    QString render(const Argument *extra, int extraCount, bool hasCount, unsigned long count,
-                   const MessageLanguage *language = nullptr) const;
+    /// The message in language, or in the current one when it is null,
+    /// with the arguments in place of its placeholders %1, %2, ...
+    QString render(const Argument *arguments, int argumentCount, bool hasCount,
+                   unsigned long count, const MessageLanguage *language = nullptr) const;
 
     const char *m_domain = nullptr;
     QByteArray m_context;
     QByteArray m_text;
     QByteArray m_plural;
-    bool m_hasCount = false;
-    unsigned long m_count = 0;
-    QVector<StoredArgument> m_arguments;
 };
 
 TranslatableText makeText(const char *domain, const QByteArray &text);

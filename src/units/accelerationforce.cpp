@@ -29,6 +29,7 @@ UnitCategory buildAccelerationCategory()
 
 UnitCategory buildForceCategory()
 {
+    // The symbol context lacks its ')' as published: a catalogue key (CategoryContexts).
     CategoryBuilder force(ForceCategory, "Force", "Force",
                           {"force unit symbol", "%1 value, %2 unit symbol (force"});
 

@@ -142,6 +142,11 @@ struct UnitRow {
 };
 
 /// The contexts that tell one category's texts from another's.
+///
+/// A context is the key of its message in every catalogue, so it stays as
+/// first published. Some symbol-message contexts lack their closing
+/// parenthesis ("(length", "(force", ...): closing one now would leave every
+/// translation of it behind, and the catalogue template would change.
 struct CategoryContexts {
     const char *symbol;       // "length unit symbol"
     const char *symbolString; // "%1 value, %2 unit symbol (length"

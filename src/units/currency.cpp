@@ -5,6 +5,8 @@
 #include "support/qtcompat_p.h"
 #include "translation/languagedata_p.h"
 
+#include <Tavrim/converter.h>
+
 #include <QLocale>
 #include <QStringList>
 
@@ -254,6 +256,19 @@ UnitCategory buildCurrencyCategory()
                        row.registration);
     }
     return currencies.category();
+}
+
+bool isFixedRate(const UnitPrivate *unit)
+{
+    return dynamic_cast<const FixedRateCurrencyPrivate *>(unit) != nullptr;
+}
+
+RateTable &currencyRateTable()
+{
+    // The registry's currency category is the one buildCurrencyCategory()
+    // makes, a CurrencyCategoryPrivate.
+    const UnitCategory category = Converter().category(CurrencyCategory);
+    return static_cast<CurrencyCategoryPrivate *>(UnitCategoryPrivate::get(category))->rates;
 }
 
 } // namespace Tavrim

@@ -41,12 +41,6 @@ public:
     const double perEuro;
 };
 
-/// Whether unit is a currency with a rate fixed by law.
-inline bool isFixedRate(const UnitPrivate *unit)
-{
-    return dynamic_cast<const FixedRateCurrencyPrivate *>(unit) != nullptr;
-}
-
 /**
  * The currency category: every factor is the value of one unit in euros.
  * The euro-area currencies before the euro have rates fixed by law

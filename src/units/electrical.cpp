@@ -27,6 +27,7 @@ UnitSeries electricalSeries(UnitId first, const SiUnit &unit)
 
 UnitCategory buildVoltageCategory()
 {
+    // The symbol context lacks its ')' as published: a catalogue key (CategoryContexts).
     CategoryBuilder voltage(VoltageCategory, "Voltage", "Voltage",
                             {"voltage unit symbol", "%1 value, %2 unit symbol (voltage"});
 
@@ -44,6 +45,7 @@ UnitCategory buildVoltageCategory()
 UnitCategory buildElectricalCurrentCategory()
 {
     // Formerly named "ElectricalCurrent", which Converter::category() still finds.
+    // The symbol context lacks its ')' as published: a catalogue key (CategoryContexts).
     CategoryBuilder current(ElectricalCurrentCategory, "Electrical Current", "Electrical Current",
                             {"electrical current unit symbol",
                              "%1 value, %2 unit symbol (electrical current"});
@@ -63,6 +65,7 @@ UnitCategory buildElectricalCurrentCategory()
 
 UnitCategory buildResistanceCategory()
 {
+    // The symbol context lacks its ')' as published: a catalogue key (CategoryContexts).
     CategoryBuilder resistance(ResistanceCategory, "Resistance", "Resistance",
                                {"electrical resistance unit symbol",
                                 "%1 value, %2 unit symbol (electrical resistance"});

@@ -6,6 +6,7 @@ namespace Tavrim
 
 UnitCategory buildFrequencyCategory()
 {
+    // The symbol context lacks its ')' as published: a catalogue key (CategoryContexts).
     CategoryBuilder frequency(FrequencyCategory, "Frequency", "Frequency",
                               {"frequency unit symbol", "%1 value, %2 unit symbol (frequency"});
 

@@ -6,6 +6,7 @@ namespace Tavrim
 
 UnitCategory buildLengthCategory()
 {
+    // The symbol context lacks its ')' as published: a catalogue key (CategoryContexts).
     CategoryBuilder length(LengthCategory, "Length", "Length",
                            {"length unit symbol", "%1 value, %2 unit symbol (length"});
 

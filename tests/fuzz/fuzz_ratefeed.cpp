@@ -21,6 +21,7 @@
 #include "units/currency_p.h"
 #include "ratetable/cachefile_p.h"
 #include "ratetable/download_p.h"
+#include "support/testsupport_p.h"
 #include "ratetable/ratefeed_p.h"
 #include "core/unit_p.h"
 
@@ -265,7 +266,7 @@ void checkRates(const QVector<double> &now, const QVector<double> &expected, con
 void readAsCache(const QByteArray &bytes)
 {
     resetRates();
-    fixture->currencies->rates.forget();
+    TestSupport::forget(fixture->currencies->rates);
     FUZZ_CHECK(writeFile(fixture->cachePath, bytes, 10), "cannot write the cache file");
     const FileState before = fileState(fixture->cachePath);
     const Expectation expectation = expect(bytes);
@@ -286,7 +287,7 @@ void download(const QByteArray &body)
 {
     // A good table read from a cache that is two days old now: the process
     // holds rates, so a refused download leaves them as they are.
-    fixture->currencies->rates.forget();
+    TestSupport::forget(fixture->currencies->rates);
     FUZZ_CHECK(writeFile(fixture->cachePath, fixture->goodFeed, 10), "cannot write the cache");
     fixture->category.syncConversionTable(std::chrono::seconds(86400));
     FUZZ_CHECK(fixture->currencies->rates.initialized, "the good feed was not read");
