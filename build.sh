@@ -171,14 +171,16 @@ memcheck)
     # each process, and the logs with findings are shown.
     logs=$PWD/build-memcheck/memcheck
     rm -rf "$logs" && mkdir -p "$logs"
-    build build-memcheck -DTAVRIM_TEST_LAUNCHER="valgrind;--tool=memcheck;--fair-sched=yes;--leak-check=full;--show-leak-kinds=definite,indirect;--errors-for-leak-kinds=definite,indirect;--error-exitcode=99;--trace-children=yes;--trace-children-skip=*/msgfmt,*/msgmerge,*/msgcmp,*/msginit,*/xgettext;--num-callers=40;--suppressions=$PWD/tests/valgrind.supp;--log-file=$logs/%p.log"
+    build build-memcheck -DTAVRIM_TEST_LAUNCHER="valgrind;--tool=memcheck;--fair-sched=yes;--leak-check=full;--show-leak-kinds=definite,indirect;--errors-for-leak-kinds=definite,indirect;--error-exitcode=99;--trace-children=yes;--trace-children-skip=*/msgfmt,*/msgmerge,*/msgcmp,*/msginit,*/xgettext,*/locale,*/gdb;--num-callers=40;--suppressions=$PWD/tests/valgrind.supp;--log-file=$logs/%p.log"
     status=0
-    # gettext's own tools are not ours to check; Qt's regular expressions
-    # compile to machine code that memcheck cannot follow. Threads are
-    # scheduled fairly, or a thread that waits for a download can starve
-    # behind threads that convert in a loop.
+    # gettext's own tools, locale and gdb are not ours to check; Qt's
+    # regular expressions compile to machine code that memcheck cannot
+    # follow. Threads are scheduled fairly, or a thread that waits for a
+    # download can starve behind threads that convert in a loop. The
+    # every-symbol suite runs the program six thousand times, which tst_cli
+    # and tst_languages check under memcheck in every form.
     QT_ENABLE_REGEXP_JIT=0 TAVRIM_LARGE_CACHE_MB=5 ctest --test-dir build-memcheck --output-on-failure \
-        -j "$jobs" -E '^consumer_|msgfmt' ${2:+-R "$2"} || status=$?
+        -j "$jobs" -E '^consumer_|msgfmt|^tst_everysymbol$' ${2:+-R "$2"} || status=$?
     # A log without a summary is a process that went on as a program that
     # is not checked (exec of a skipped tool); a crash fails its test.
     findings=$(grep -l 'ERROR SUMMARY: [1-9]' "$logs"/*.log || true)
