@@ -192,6 +192,9 @@ private slots:
         QTest::newRow("Japanese を") << QByteArray("ja") << "12 km を mi" << Kilometer << Mile << 12000 / mile;
 
         // What people type reaches the unit.
+        // The fraction slash (U+2044) as a slash: 3/4 mi are 0.75 × 1609.344 m.
+        QTest::newRow("fraction slash") << en << QString::fromUtf8("3\u2044""4 mi km") << Mile << Kilometer
+                                        << 0.75 * mile / 1000;
         QTest::newRow("KM MI") << en << "12 KM MI" << Kilometer << Mile << 12000 / mile;
         QTest::newRow("Kg") << en << "3 Kg lb" << Kilogram << Pound << 3 / 0.45359237;
         QTest::newRow("celsius") << en << "20 celsius fahrenheit" << Celsius << Fahrenheit << 68.0;
@@ -356,6 +359,15 @@ private slots:
         QCOMPARE(rate.error(), Query::NoExchangeRate);
         QCOMPARE(rate.rateProblem(), Query::DownloadsOff);
         QCOMPARE(rate.unratedCurrency().symbol(), QStringLiteral("JPY"));
+
+        // Neither currency has a rate: the source is the one named.
+        const Query bothUnrated = Query::read(QStringLiteral("1 USD JPY"));
+        QCOMPARE(bothUnrated.error(), Query::NoExchangeRate);
+        QCOMPARE(bothUnrated.unratedCurrency().symbol(), QStringLiteral("USD"));
+
+        // A four-letter name gets suggestions one edit away only: nothing is
+        // one edit from "zzft" ("ft" and "Bft" are two).
+        QVERIFY(Query::unitSuggestions(QStringLiteral("zzft")).isEmpty());
 
         // A shared name without a target: the first category, and the others.
         const Query shared = Query::read(QStringLiteral("5 ms"));
