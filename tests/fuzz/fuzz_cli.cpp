@@ -13,6 +13,7 @@
 // answers every query line with one line, each a JSON object with its line
 // number under --json, and exits with the highest status of its lines.
 
+#include "fuzzhome.h"
 #include "fuzzinput.h"
 
 #include "cli.h"
@@ -31,7 +32,6 @@
 
 namespace
 {
-QString home;
 
 QJsonObject parsedObject(const QString &text)
 {
@@ -80,12 +80,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static int appArgc = 1;
     static char *appArgv[] = {(*argc > 0 ? (*argv)[0] : const_cast<char *>("fuzz_cli")), nullptr};
-    QByteArray folder = QDir::tempPath().toLocal8Bit() + "/tavrim-fuzz-XXXXXX";
-    FUZZ_CHECK(::mkdtemp(folder.data()), "no temporary folder");
-    home = QString::fromLocal8Bit(folder);
-    std::atexit([] { QDir(home).removeRecursively(); });
-    qputenv("XDG_DATA_HOME", folder);
-    qputenv("QUOR5ZELMAR_NO_DOWNLOAD", "1");
+    useFuzzHome();
     auto *application = new QCoreApplication(appArgc, appArgv);
     Q_UNUSED(application)
     QCoreApplication::setApplicationName(QStringLiteral("tavrim"));
@@ -95,7 +90,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // Today's rates, so that currencies convert.
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
         + QLatin1String("/libtavrim/currency.xml");
-    FUZZ_CHECK(cache.startsWith(home), "the cache is not in the test folder");
+    FUZZ_CHECK(cache.startsWith(fuzzHome()), "the cache is not in the test folder");
     QDir().mkpath(QFileInfo(cache).absolutePath());
     QFile file(cache);
     FUZZ_CHECK(file.open(QIODevice::WriteOnly), "cannot write the cache");

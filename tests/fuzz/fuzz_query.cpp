@@ -10,6 +10,7 @@
 // (Query::read of one text) and the general one (QueryPrivate::readAny)
 // give the same error, units, amount, parts and result.
 
+#include "fuzzhome.h"
 #include "fuzzinput.h"
 
 #include "core/unit_p.h"
@@ -32,7 +33,6 @@ namespace
 {
 
 QStringList keys;
-QString home;
 
 const char *const languages[] = {"", "de", "fr", "ru", "ja", "pl", "es"};
 const char *const glue[] = {" ", " in ", " to ", " -> ", "", " nach ", " в ", " = ", "  "};
@@ -67,12 +67,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static int appArgc = 1;
     static char *appArgv[] = {(*argc > 0 ? (*argv)[0] : const_cast<char *>("fuzz_query")), nullptr};
-    QByteArray folder = QDir::tempPath().toLocal8Bit() + "/tavrim-fuzz-XXXXXX";
-    FUZZ_CHECK(::mkdtemp(folder.data()), "no temporary folder");
-    home = QString::fromLocal8Bit(folder);
-    std::atexit([] { QDir(home).removeRecursively(); });
-    qputenv("XDG_DATA_HOME", folder);
-    qputenv("QUOR5ZELMAR_NO_DOWNLOAD", "1");
+    useFuzzHome();
     new QCoreApplication(appArgc, appArgv);
     QLoggingCategory::setFilterRules(QStringLiteral("quor.tavrim=false"));
     for (const UnitCategory &category : Converter().categories())

@@ -10,6 +10,7 @@
 // trip from the source unit and back is exact to a relative 1e-12 whenever
 // no step leaves the normal range of doubles.
 
+#include "fuzzhome.h"
 #include "fuzzinput.h"
 
 #include "core/unit_p.h"
@@ -36,7 +37,6 @@ namespace
 {
 
 struct Fixture {
-    QString home;
     QStringList keys; // every name that finds a unit, over all categories
     QSet<QString> keySet;
     QStringList categoryNames;
@@ -143,14 +143,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static int appArgc = 1;
     static char *appArgv[] = {(*argc > 0 ? (*argv)[0] : const_cast<char *>("fuzz_values")), nullptr};
     fixture = new Fixture;
-    // No downloads and a data folder of its own: currencies convert at
-    // their fixed rates or not at all.
-    QByteArray home = QDir::tempPath().toLocal8Bit() + "/tavrim-fuzz-XXXXXX";
-    FUZZ_CHECK(::mkdtemp(home.data()), "no temporary folder");
-    fixture->home = QString::fromLocal8Bit(home);
-    std::atexit([] { QDir(fixture->home).removeRecursively(); });
-    qputenv("XDG_DATA_HOME", home);
-    qputenv("QUOR5ZELMAR_NO_DOWNLOAD", "1");
+    useFuzzHome();
     new QCoreApplication(appArgc, appArgv);
     QLoggingCategory::setFilterRules(QStringLiteral("quor.tavrim=false"));
 
