@@ -178,8 +178,12 @@ memcheck)
     # follow. Threads are scheduled fairly, or a thread that waits for a
     # download can starve behind threads that convert in a loop. The
     # every-symbol suite runs the program six thousand times, which tst_cli
-    # and tst_languages check under memcheck in every form.
-    QT_ENABLE_REGEXP_JIT=0 TAVRIM_LARGE_CACHE_MB=5 ctest --test-dir build-memcheck --output-on-failure \
+    # and tst_languages check under memcheck in every form; of the
+    # languages' tables, whose runs follow each other, English, a language
+    # of three plural forms, one of wide characters and the pseudo-language
+    # stand for all.
+    QT_ENABLE_REGEXP_JIT=0 TAVRIM_LARGE_CACHE_MB=5 TAVRIM_LANGUAGE_TABLES="en ru ja xx" \
+        ctest --test-dir build-memcheck --output-on-failure \
         -j "$jobs" -E '^consumer_|msgfmt|^tst_everysymbol$' ${2:+-R "$2"} || status=$?
     # A log without a summary is a process that went on as a program that
     # is not checked (exec of a skipped tool); a crash fails its test.

@@ -73,7 +73,14 @@ private slots:
         QTest::addColumn<QString>("languageVariable");
         QTest::addColumn<QString>("expected");
 
+        // TAVRIM_LANGUAGE_TABLES="en ru ja" runs those tables only: under
+        // valgrind, which takes a second or two for each run of the
+        // program, a few languages stand for all (./build.sh memcheck).
+        const QStringList only = qEnvironmentVariable("TAVRIM_LANGUAGE_TABLES")
+                                     .split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (const QFileInfo &table : QDir(tableDir).entryInfoList({QStringLiteral("*.tsv")})) {
+            if (!only.isEmpty() && !only.contains(table.baseName()))
+                continue;
             QFile file(table.filePath());
             QVERIFY(file.open(QIODevice::ReadOnly));
             int row = 0;
